@@ -24,6 +24,16 @@ bool AbaLoteVisivel(const QString& utilizaLote, double transferencia, const QStr
     return utilizaLote == QLatin1String("S") && transferencia == 0 && !QStringLiteral("CRO").contains(Primeira(situacao));
 }
 
+TEdicaoExibicao EdicaoExibicao(bool importada, const QString& situacao)
+{
+    if (NotaFechada(situacao)) return TEdicaoExibicao::Nenhuma;
+    return importada ? TEdicaoExibicao::Importada : TEdicaoExibicao::Completa;
+}
+
+bool IntermediadorNomeado(int tipoIntermediador) { return tipoIntermediador == 1 || tipoIntermediador == 2; }
+
+bool DescontoDaNota(bool descontoNotaEditavel, double descontosNota) { return descontoNotaEditavel && descontosNota != 0; }
+
 bool SoValor(int estoque, bool semOrdemEntregue, bool semBoletim) { return estoque == 0 && semOrdemEntregue && semBoletim; }
 
 bool TributacaoMonofasica(const QString& cst)

@@ -1,7 +1,8 @@
 #pragma once
 // RegrasItemEntrada: what the purchase-invoice item window decides without a screen or the
-// database: which situations of the invoice lock the item, when the batch and DIFAL tabs are
-// shown, when an item is keyed by its goods value alone, the single-phase fuel CSTs, and the
+// database: which situations of the invoice lock the item, what the show leaves editable, when
+// the intermediary is named and the invoice's discount locks the item's, when the batch and DIFAL
+// tabs are shown, when an item is keyed by its goods value alone, the single-phase fuel CSTs, and the
 // split of an interstate item's DIFAL between the start and the destination state with the
 // poverty fund once the database's functions gave the differential's base and value.
 #include "platform/core/Decimal.h"
@@ -24,6 +25,19 @@ bool AbaLoteVisivel(const QString& utilizaLote, double transferencia, const QStr
 // Without stock, a delivered purchase order or a bulletin the item is keyed by its goods value
 // alone: its quantities, unit value and discounts stay at 0.
 bool SoValor(int estoque, bool semOrdemEntregue, bool semBoletim);
+
+// What the show leaves editable of the item by the invoice: nothing on an invoice NotaFechada
+// locks; on an imported invoice only the box quantity, the warehouse and the use (its code and
+// values came with the document); everything otherwise.
+enum class TEdicaoExibicao { Nenhuma, Importada, Completa };
+TEdicaoExibicao EdicaoExibicao(bool importada, const QString& situacao);
+
+// The intermediary is named for a purchase on another's account or through an intermediary
+// (the type's second and third choices).
+bool IntermediadorNomeado(int tipoIntermediador);
+
+// A discount keyed on the invoice while its edit is open locks the item's own discount edits.
+bool DescontoDaNota(bool descontoNotaEditavel, double descontosNota);
 
 // The single-phase fuel ICMS situations.
 bool TributacaoMonofasica(const QString& cst);

@@ -350,110 +350,30 @@ public:
     void FormCreate(TObject* Sender) override;
     void FormDestroy(TObject* Sender);
     void FormShow(TObject* Sender) override;
-    // What the show's steps hand on: the show's sender, the detail window, the invoice and the
-    // item, and what the show found at its start (the invoice's situation, the company's
-    // country, whether the item was new or being edited); the layout step sets the IVA mark.
-    struct TExibicaoItem {
-        TObject* remetente;
-        ContextoNotaEntradaDetalhe& detalhe;
-        TQuery& nota;
-        TQuery& item;
-        QString situacao;
-        double pais;
-        bool inserindo, editando;
-        bool iva = false;
-    };
-    // The show's steps, in their order; where two touch one control the later wins.
-    void IniciaExibicao(TExibicaoItem& e);
-    void AbrePedidosBoletim(TExibicaoItem& e);
-    void HabilitaPorImportacao(TExibicaoItem& e);
-    void ExibeLayoutPais(TExibicaoItem& e);
-    void LeCreditosCategoria(TExibicaoItem& e);
-    void CopiaAliquotaOrigem(TExibicaoItem& e);
-    void GuardaValoresAnteriores(TExibicaoItem& e);
-    void AbreCategoriaItem(TExibicaoItem& e);
-    void ExibeParcelasCiap(TExibicaoItem& e);
-    void ReavaliaItemEditado(TExibicaoItem& e);
-    void GuardaCfopBem(TExibicaoItem& e);
-    void ExibeMonofasicoGravado(TExibicaoItem& e);
-    void HabilitaAplicacaoMaterial(TExibicaoItem& e);
-    void HabilitaAlmoxarifado(TExibicaoItem& e);
-    void AplicaSoValor(TExibicaoItem& e);
-    void AbreDistribuicaoItem(TExibicaoItem& e);
-    void HabilitaMaterialFoco(TExibicaoItem& e);
-    void TravaObservacaoItemNovo(TExibicaoItem& e);
-    void EscolhePrimeiroCampo(TExibicaoItem& e);
-    void ExibeJanelaBase(TExibicaoItem& e);
-    void CompletaUtilizacao(TExibicaoItem& e);
-    void AbreListasItem(TExibicaoItem& e);
-    void ZeraValorAntigo(TExibicaoItem& e);
-    void ExibeAbaObjetoCusto(TExibicaoItem& e);
-    void ExibeAbaLote(TExibicaoItem& e);
-    void ExibeLotesRetorno(TExibicaoItem& e);
-    void ExibeQuantidadeCaixa(TExibicaoItem& e);
-    void HabilitaMemoServico(TExibicaoItem& e);
-    void PosicionaPaineisAplicacao(TExibicaoItem& e);
-    void ExibeGrupoTributos(TExibicaoItem& e);
-    void EscolheAbasIniciais(TExibicaoItem& e);
-    void TravaSituacaoFechada(TExibicaoItem& e);
-    void ExibeIntermediadorDesconto(TExibicaoItem& e);
-    void ExibeQuantidadeEstoque(TExibicaoItem& e);
-    void AplicaLiberacoesGravadas(TExibicaoItem& e);
-    void ExibeTributosGravados(TExibicaoItem& e);
-    void FocaMaterial(TExibicaoItem& e);
     void FormClose(TObject* Sender, TCloseAction& Action) override;
     void B_GravaClick(TObject* Sender) override;
     void B_NovoClick(TObject* Sender) override;
     void PageControl1Change(TObject* Sender);
-    // Height by the lower tabs on view, and the window held inside the screen.
-    void AjustaForm();
     // A move of the window keeps it inside the screen as AjustaForm does, without the
     // bottom margin.
     void WMMove() override;
-    // The remittance panel beside the product's when the invoice records remittance returns;
-    // the supplier's code and direct application right of the last one shown.
-    void PosicionaPaineisCodigo();
-    // Enter handlers of the value edits: the snapshot of the value on entry.
-    void DBEdit14Enter(TObject* Sender);
-    void DBEdit3Enter(TObject* Sender);
-    void DBEdit13Enter(TObject* Sender);
-    void DBEdit12Enter(TObject* Sender);
-    void DBEdit19Enter(TObject* Sender);
     void DBEdit19Exit(TObject* Sender);
-    void DBEdit15Enter(TObject* Sender);
-    void DBEdit17Enter(TObject* Sender);
 
     // ---- product, supplier code and units ----
     void DBEdit1Exit(TObject* Sender);
     void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void b_fornecedorClick(TObject* Sender);
-    // Draws the product lookup's rows: the chosen row of the focused grid in white, a
-    // blocked material in red.
-    void CorGridPesquisa(TObject* Sender, const QRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
     void Edit1Exit(TObject* Sender);
     // The purchase-quantity exit (also the purchase-unit combo's close-up and exit).
     void DBEdit13Exit(TObject* Sender);
     // The item's stock quantity in the taxable unit of the material's product.
     double QuantidadeUnidadeTributavel(double codigoMaterial);
-    // Re-opens Q_Unidade for the item's material.
-    void AbreUnidades();
-    // The default purchase unit of the item's material on its invoice; empty when none.
-    QString UnidadeCompraPadrao();
-    // SEQUENCIAL_PRODUTO of the material's product, 0 when none.
-    double BuscaSequencialProduto(double codigoMaterial);
-    // SITUACAO of the material, empty when none.
-    void BuscaSituacaoMaterial(const QString& codigoMaterial, QString& situacao);
     // Re-opens Q_SeriePlaca for the item.
     void AbreSeriePlaca(double sequencialItemEntrada);
 
     // ---- warehouse, direct application and bulletin lock ----
-    void b_almoxarifadoClick(TObject* Sender);
     void DBEdit11KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void DBEdit11Exit(TObject* Sender);
-    void cbTipoAplicacaoClick(TObject* Sender);
-    void VerificaAplicacaoDireta();
-    bool ExisteItemCompraAprovado(double material, double notaEntrada);
-    void verificaBoletimNotaEntrada();
 
     // ---- goods value, total, unit cost and the roundings ----
     void Valor_Unitario(TObject* Sender = nullptr);
@@ -464,9 +384,6 @@ public:
     double Redonda(double VR, int casasDecimais);
     // Vr rounded to Casas places in memory (halves to even).
     static double RedondaValores(double Vr, uint8_t Casas);
-    // The cost of one row of the chain; `quantidade` takes the row's stock quantity.
-    Decimal CustoItemNota(const TDataSet& linha, Decimal& quantidade);
-    void Base_Depreciacao_Bem();
 
     // The invoice-discount rule: sums the discounts of the invoice's items other than
     // `sequencial_item_entrada` (all of them for 0); the detail window's invoice-discount
@@ -488,32 +405,11 @@ public:
     double BuscaIdBem(const QString& codigoBem, double codigoEmpresa);
     // The CIAP instalments against the count and the credit; false after its message.
     bool validaSomaParcelaCIAPBem();
-    // The CIAP unit base below the unit value, then the item saved quietly.
-    void ValidaCiapGravaItem();
     // The quiet save: the item's post events set aside, posted, applied, put back in edit.
     void GravaItemEntrada();
-    void cbGerarCIAPClick(TObject* Sender);
     void DBEdit31Exit(TObject* Sender);
     void DBValorCreditoEnter(TObject* Sender);
     void DBValorCreditoExit(TObject* Sender);
-    void cbNumeroParcelaChange(TObject* Sender);
-    // The count list at the item's NUMERO_PARCELA_CIAP_BEM (its position is the count; the
-    // empty first entry for none), without its change handler.
-    void ExibeNumeroParcelaCiap();
-    void cbNumeroParcelaExit(TObject* Sender);
-    void bGerarParcelasClick(TObject* Sender);
-    void Q_CiapBemBeforeOpen(TDataSet* DataSet);
-    void Q_CiapBemAfterPost(TDataSet* DataSet);
-    void DBEdit34Enter(TObject* Sender);
-    void DBEdit34Exit(TObject* Sender);
-    void pcPatrimonioChange(TObject* Sender);
-    void TabSheet1Enter(TObject* Sender);
-    void Q_SeriePlacaBeforeInsert(TDataSet* DataSet);
-    void Q_SeriePlacaBeforeDelete(TDataSet* DataSet);
-    void Q_SeriePlacaBeforePost(TDataSet* DataSet);
-    void Q_SeriePlacaAfterPost(TDataSet* DataSet);
-    // Re-opens Q_CiapBem for the item.
-    void AbreCiapBem();
     // ---- tax re-evaluation, ICMS, relief and DIFAL (unit _Tributos and _Difal) ----
     // The ICMS tab: rate, reduction, base, value, deferral, highlighted ICMS, relief and the
     // DIFAL group; the release boxes beside the computed values.
@@ -576,116 +472,20 @@ public:
                            bool pergunta, bool atualiza_base, bool atualiza_valor_imposto, bool atualiza_base_ipi,
                            bool atualiza_valor_ipi, bool atualiza_base_pis_cofins, bool atualiza_base_iss, bool atualiza_valor_pis,
                            bool atualiza_valor_cofins, bool atualiza_valor_iss, bool atualiza_valor_desoneracao);
-    // What verifica_situacao's steps hand on: the CSTs and flags it was called with, the kinds
-    // the first step reads and the invoice's shares the ICMS step computes.
-    struct TAvaliacaoSituacao {
-        const QString& situacao_icms;
-        const QString& situacao_ipi;
-        const QString& situacao_pis_cofins;
-        bool atualiza_base, atualiza_valor_imposto, atualiza_base_ipi, atualiza_valor_ipi, atualiza_base_pis_cofins, atualiza_base_iss,
-            atualiza_valor_pis, atualiza_valor_cofins, atualiza_valor_iss, atualiza_valor_desoneracao;
-        double regime = 0, aliquotaInicial = 0;
-        bool cst090 = false;
-        double tipoIcms = 0, st = 0, diferimento = 0, tipoReducao = 0, tipoIpi = 0, tipoPisCofins = 0, incideCustoMedio = 0;
-        double despesas = 0, desconto = 0;
-    };
-    // Its steps, in their order.
-    void SituacaoLeTiposTributacao(TAvaliacaoSituacao& a);
-    void SituacaoHabilitaDifal(TAvaliacaoSituacao& a);
-    void SituacaoHabilitaReducao(TAvaliacaoSituacao& a);
-    void SituacaoCalculaIcms(TAvaliacaoSituacao& a);
-    void SituacaoCalculaIpi(TAvaliacaoSituacao& a);
-    void SituacaoCalculaPisCofins(TAvaliacaoSituacao& a);
-    void SituacaoCalculaIss(TAvaliacaoSituacao& a);
-    void SituacaoAtualizaCreditos(TAvaliacaoSituacao& a);
-    void SituacaoCalculaDesoneracao(TAvaliacaoSituacao& a);
     // The release box is ticked (its flag is 1).
     bool Liberado(const TDBCheckBox* caixa) const;
-    // Unticks a ticked box (its click then runs), or runs an unticked box's click.
-    void LimpaLiberacao(TDBCheckBox* caixa);
     void chkLiberadoICMSClick(TObject* Sender);
-    void CreditoClick(TObject* Sender);
-    void MarcaCreditosImpostos(int tipoIcms, int substituicao, int incideCustoMedio, int tipoPisCofins, int tipoIpi);
-    void AtualizaCreditosImpostos(int tipoIcms, int substituicao, int tipoIpi, int tipoPisCofins, int incideCustoMedio)
-    {
-        MarcaCreditosImpostos(tipoIcms, substituicao, incideCustoMedio, tipoPisCofins, tipoIpi);
-    }
     void VerificaImpostoEntradaAutomatico();
-    void BloqueiaTributacaoItem();
-    void HabilitaIcmsDestacado(int estado);
-    void HabilitaDesoneracao(TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado, double regimeEspecial);
-    void HabilitaCamposDesoneracao(TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado, double regimeEspecial)
-    {
-        HabilitaDesoneracao(aliquota, valor, liberado, regimeEspecial);
-    }
-    int EmpresaExigeBeneficioFiscal(double empresa);
-    int EmpresaExigeBeneficioIcms(double empresa) { return EmpresaExigeBeneficioFiscal(empresa); }
-    bool EmpresaPossuiBeneficioIcms(const QString& situacao, double empresa);
-    bool EmpresaBeneficioIcmsCst(const QString& situacao, double empresa) { return EmpresaPossuiBeneficioIcms(situacao, empresa); }
-    void BuscaAjusteIcmsDesonerado(const QString& uf, QString& codigo, double categoria);
-    QString BuscaAjusteDesoneracao(const QString& uf, double categoria)
-    {
-        QString c;
-        BuscaAjusteIcmsDesonerado(uf, c, categoria);
-        return c;
-    }
     bool BuscaBaseICMS();
     int FornecedorLiminarExclusaoIcms(double fornecedor);
-    void CalculaBasePisCofinsExclusaoIcms(double mercadoria, double despesas, double desconto, double frete);
-    void CalculaBasePisCofinsSemIcms(double mercadoria, double despesas, double desconto, double frete)
-    {
-        CalculaBasePisCofinsExclusaoIcms(mercadoria, despesas, desconto, frete);
-    }
     void CalculaDesoneracaoIcms();
-    void AtualizaIcmsDestacado();
     // Exits of the ICMS tab (the entry snapshots are taken by their Enter handlers).
     void DBEdit4Exit(TObject* Sender);
     void DBEdit16Exit(TObject* Sender);
-    void DBEdit43Exit(TObject* Sender);
-    void DBEdit44Exit(TObject* Sender);
-    void DBEdit44Change(TObject* Sender);
-    void Edt_ValorIcmsDestacadoNfeExit(TObject* Sender);
-    void Edt_AliquotaEstadoOrigemExit(TObject* Sender);
-    void Edt_AliquotaDesoneracaoExit(TObject* Sender);
-    void edtIcmsDiferidoExit(TObject* Sender);
-    // The value exits every tax depends on: unit value, discount percent and value, goods,
-    // IPI value and freight.
-    void ValorItemExit(TObject* Sender);
-    // DIFAL.
-    void ConfiguraAbaDifal();
-    void HabilitaAbaDifal() { ConfiguraAbaDifal(); }
-    void AtualizaDiferencialAliquota();
-    void RecalculaDiferencialAliquota();
-    void RecalculaDifalCompleto() { RecalculaDiferencialAliquota(); }
-    void CalculaDiferencialAliquota();
-    void RecalculaDifal() { CalculaDiferencialAliquota(); }
-    // The DIFAL calculation form of the item (stored with a bulletin category, else chosen).
-    QString FormaCalculoDifal();
-    void CalculaDifalPartilha();
-    void MarcaCreditoDifal();
-    bool MarcaAutoDifalEmpresa(double empresa);
-    void cbxDifAliquotaClick(TObject* Sender);
-    void DBEdit45Exit(TObject* Sender);
-    void DBEditBASEDIFERENCIALExit(TObject* Sender);
-    void DBEdit37Exit(TObject* Sender);
-    void CKLIBERABASEDIFClick(TObject* Sender);
-    void btnCalculoDifalClick(TObject* Sender);
-    void edtDifaValorCombatePobrezaExit(TObject* Sender);
-    // The DIFAL page on view: the destination base takes the focus when it can.
-    void tbDifalShow(TObject* Sender);
     // The entry-tax rules the item's taxes came from.
     void btnVisualizaRegrasImpostosClick(TObject* Sender);
-    // A value edit writable by hand only while its release box is ticked.
-    void ConfiguraCampoLiberado(TDBEdit* valor, TDBCheckBox* liberado);
-    // The ISS box open only while the base and the rate are above 0; the value edit follows it.
-    void ConfiguraCampoLiberadoIss(TDBEdit* base, TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado);
     // "Não Considerar Desconto nos Impostos": the six released values handed back, every tax computed again.
     TDBCheckBox* chkNaoConsideraDesconto = nullptr; // NAO_CONSIDERA_DESCONTO
-    void cbNaoConsideraDescontoClick(TObject* Sender);
-    // The tax page on view: its first field takes the focus.
-    void PageControl4Change(TObject* Sender);
-    // The ICMS CST takes digits only.
-    void DBEdit20KeyPress(TObject* Sender, QChar& Key);
     // The IVA page (a company abroad): the rubro is kept in the ICMS CST column, with its
     // inciso, casilla, base, rate and value.
     TDBEdit* DBEditRubro = nullptr;                // CODIGO_SITUACAO_TRIBUTARIA
@@ -696,22 +496,10 @@ public:
     TDBEdit* DBEditBaseIVA = nullptr;              // BASE_CALCULO_ICMS
     TDBEdit* DBEditAliquotaIVA = nullptr;          // ICMS
     TDBEdit* DBEditImpostoIVA = nullptr;           // VALOR_ICMS_NFE
-    void CriaControlesIva();
     void DBEditRubroExit(TObject* Sender);
-    void DBEditRubroKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void B_RubroClick(TObject* Sender);
-    void DBEditBaseIVAExit(TObject* Sender);
-    void DBEditAliquotaIVAExit(TObject* Sender);
-    void DBEditImpostoIVAExit(TObject* Sender);
     // The quantity exit's snapshots: the converted quantity and the new purchase and stock quantities.
     double Qtde_Conv = 0, qtd_compra_new = 0, qtd_estoque_new = 0;
-    // The books-observation group opened or closed; closing an item in edit clears it.
-    void HabilitaObservacaoCst(bool habilita);
-    void HabilitaObservacaoLivros(bool habilita) { HabilitaObservacaoCst(habilita); }
-    void dbCheckImprimeObsLivrosClick(TObject* Sender);
-    void b_cst_obsicmsClick(TObject* Sender);
     void DBEditCSTOBSExit(TObject* Sender);
-    void DBEditCSTOBSKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
     // ---- ICMS CST, ICMS-ST, single-phase fuel, IPI, PIS/COFINS, ISS and CFOP (units _Icms,
     // _Monofasico, _Ipi, _PisCofins, _Cfop) ----
@@ -797,67 +585,19 @@ public:
     double aliq_pis_old = 0, aliq_pis_new = 0, aliq_cofins_old = 0, aliq_cofins_new = 0;
     double base_iss_old = 0, base_iss_new = 0, aliq_iss_old = 0, aliq_iss_new = 0;
 
-    // ICMS CST.
-    void b_STributariaClick(TObject* Sender);
     void DBEdit20KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void DBEdit20Enter(TObject* Sender);
     void DBEdit20Exit(TObject* Sender);
-    // A stored item keeps single-phase or ordinary ICMS; refused with its message and Abort.
-    void ValidaAlteracaoMonofasica();
-    // The ICMS-ST groups by the CST's ST flag (the evaluation's step 8).
-    void ConfiguraGruposIcmsST(bool substituicao);
-    void DbEdtValorSAproveitamentoICMSSTExit(TObject* Sender);
-    void DBLCBFormatoICMSSTCloseUp(TObject* Sender);
-    // Single-phase fuel ICMS.
-    void ExibeTributacaoMonofasica(bool visivel);
-    void ConfiguraTributacaoMonofasica(bool produtoMonofasico) { ExibeTributacaoMonofasica(produtoMonofasico); }
-    // The item's product is registered as single-phase fuel.
-    bool ProdutoMonofasico();
     void CarregaAliquotasMonofasicas();
-    void BuscaAliquotasMonofasico() { CarregaAliquotasMonofasicas(); }
-    void CalculaIcmsMonofasico();
     void ConfiguraCamposMonofasico(const QString& sufixo);
-    void HabilitaCamposMonofasico(const QString& sufixo) { ConfiguraCamposMonofasico(sufixo); }
-    void AjustaRotulosMonofasico(bool monofasico);
-    void AjustaRotulosIcms(bool monofasico) { AjustaRotulosMonofasico(monofasico); }
-    void CkB_Libera_qBCMonoRetenClick(TObject* Sender);
-    double QuantidadeBaseMonofasica(double codigoMaterial) { return QuantidadeUnidadeTributavel(codigoMaterial); }
-    // IPI.
-    void SpeedButton11Click(TObject* Sender);
-    void DBEdit38KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void DBEdit38Exit(TObject* Sender);
     void DBEdit5Exit(TObject* Sender);
-    void DBEdit47Exit(TObject* Sender);
-    // PIS/COFINS and ISS.
-    void b_base_creditoClick(TObject* Sender);
-    void b_tipo_creditoClick(TObject* Sender);
-    void b_sit_pis_cofinsClick(TObject* Sender);
-    void DBEdit49Exit(TObject* Sender);
-    void DBEdit50Exit(TObject* Sender);
-    void DBEdit51Exit(TObject* Sender);
-    // The value exits of both tabs: PIS and COFINS bases and rates, ISS base and rate.
-    void ValorPisCofinsIssExit(TObject* Sender);
     // The PIS (3) or COFINS (4) credit rate of the item row, as a fraction. A database error
     // reaches the caller; a missing row is 0.
     double BuscaAliquotaPisCofins(TDataSet& QueryItem, int Imposto);
-    double BuscaAliquotaObservacaoImposto(int imposto, double cfop, double empresa);
-    // CFOP.
-    void b_cfopClick(TObject* Sender);
     void DBEdit18KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void DBEdit18Enter(TObject* Sender);
-    void PropoeUnidadeCompra();
     void DBEdit18Exit(TObject* Sender);
     bool CteCalculaDifal();
     // The tax controls cleared, painted or locked together.
     void LimpaTributacaoItem();
-    // The fields the entry-tax rules fill, cleared and locked: the same controls.
-    void LimpaCamposRegraImposto() { LimpaTributacaoItem(); }
-    // The product exit under automatic entry taxes: the item's ICMS, IPI and PIS/COFINS rules
-    // applied as if typed and their fields locked. False when a rule is missing (the message
-    // told which): the exit ends there. A failure shows its tax's message and aborts.
-    bool AplicaRegrasImpostoEntrada();
-    // ID_ENTIDADE of the invoice's supplier, or of its customer when it has no supplier; 0 when none.
-    double BuscaEntidadeParceiro();
     // The rules the last product exit did not find.
     bool FaltaRegraICMS = false, FaltaRegraIPI = false, FaltaRegraPISCOFINS = false;
     void CorCamposTributacao(TColor cor);
@@ -866,7 +606,6 @@ public:
     // ---- asset data and location ----
     void SpeedButton8Click(TObject* Sender);
     void SpeedButton3Click(TObject* Sender);
-    void B_MarcaClick(TObject* Sender);
     void SpeedButton4Click(TObject* Sender);
     void SpeedButton7Click(TObject* Sender);
     void SpeedButton5Click(TObject* Sender);
@@ -874,18 +613,11 @@ public:
     void SpeedButton9Click(TObject* Sender);
     void DBEdit29Exit(TObject* Sender);
     void DBEdit22Exit(TObject* Sender);
-    void DBEdit25Exit(TObject* Sender);
     void DBEdit24Exit(TObject* Sender);
     void DBEdit23Exit(TObject* Sender);
     void DBEdit28Exit(TObject* Sender);
-    void DBEdit35Exit(TObject* Sender);
-    void DBEdit35KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void b_AdicionaHistoricoClick(TObject* Sender);
     void b_ExcluiHistoricoClick(TObject* Sender);
-    void Q_Localizacao_BemAfterInsert(TDataSet* DataSet);
-    void Q_Localizacao_BemAfterPost(TDataSet* DataSet);
-    void Q_Localizacao_BemAfterDelete(TDataSet* DataSet);
-    void cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesButtonClick(TObject* Sender);
     // A typed cost object of the focused location row, with its description.
     void cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesValidate(const Variant& valor);
     // The footer's sum, kept in qtde_objeto; above the purchase quantity it warns.
@@ -900,21 +632,10 @@ public:
     void ConfiguraAbaLote();
     // Entering the tab: the database proposes batches for an item without any.
     void PreparaAbaLote();
-    void b_AdicionaLoteClick(TObject* Sender);
-    void b_ModificaLoteClick(TObject* Sender);
-    void b_ExcluiLoteClick(TObject* Sender);
-    // Also after an insert: the validity's mask and the quantity's format.
-    void Q_LoteValidadeAfterOpen(TDataSet* DataSet);
-    void Q_TotalLoteAfterOpen(TDataSet* DataSet);
-    void Q_LoteValidadeBeforeInsert(TDataSet* DataSet);
-    void Q_LoteValidadeBeforePost(TDataSet* DataSet);
-    void Q_LoteValidadeAfterPost(TDataSet* DataSet);
-    void Q_LoteValidadeAfterDelete(TDataSet* DataSet);
     // Leaving column `coluna` (from 0) of the batch grid.
     void DBGrid2ColExit(int coluna);
     // The batch step of the close: false keeps the window open.
     bool VerificaLotesFechamento();
-    bool UsaLotes() const;
     void AbreLotes();
     // Q_TotalLote re-opened: the item's batch total.
     double TotalLote();
@@ -933,32 +654,9 @@ public:
     TMenuItem* Modifica4 = nullptr;
     TMenuItem* Exclui4 = nullptr;
     // ---- import data and the remittance note (unit _Importacao) ----
-    void B_UF_DesembaracaoClick(TObject* Sender);
-    void DBEdit66Exit(TObject* Sender);
-    void DBEdit66KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void B_exportadorClick(TObject* Sender);
-    void DBEdtExportadorExit(TObject* Sender);
-    void DBEdtExportadorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void DBIntermediadorExit(TObject* Sender);
-    void DBIntermediadorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void b_IntermediadorClick(TObject* Sender);
-    void rgTipoIntermediadorClick(TObject* Sender);
-    void rgViaTransporteIntermediadorClick(TObject* Sender);
-    void btnNotaRemessaClick(TObject* Sender);
-    void edtNotaRemessaExit(TObject* Sender);
-    void edtNotaRemessaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void SpeedButton12Click(TObject* Sender);
     void SpeedButton13Click(TObject* Sender);
     void SpeedButton14Click(TObject* Sender);
-    void Adiciona4Click(TObject* Sender);
-    void Modifica4Click(TObject* Sender);
-    void Exclui4Click(TObject* Sender);
-    void cxGrid2DBTableView1DblClick(TObject* Sender);
-    void Q_AdicaoAfterOpen(TDataSet* DataSet);
-    void Q_AdicaoAfterInsert(TDataSet* DataSet);
-    void Q_AdicaoBeforePost(TDataSet* DataSet);
-    // Re-opens the item's additions.
-    void AbreAdicoes();
 
     // ---- cost distribution (unit _ObjetoCusto) ----
     TUpdateSQL UPD_Objeto_Custo_Empenho;
@@ -982,34 +680,22 @@ public:
     TSpeedButton* SpeedButton2 = nullptr;
     TMenuItem* Despesa1 = nullptr;                      // of the record editor's PopupMenu2
     void b_add_obj_custo_empenhoClick(TObject* Sender);
-    void b_modify_obj_custo_empenhoClick(TObject* Sender);
     void b_exc_obj_custo_empenhoClick(TObject* Sender);
     void Adiciona1Click(TObject* Sender);
     void Modifica1Click(TObject* Sender);
     void Exclui1Click(TObject* Sender);
-    void Despesa1Click(TObject* Sender);
-    void cxGridDistribuicaoDBTableView1DblClick(TObject* Sender);
-    void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet* DataSet);
-    void Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet* DataSet);
-    void Q_Objeto_Custo_EmpenhoBeforeOpen(TDataSet* DataSet);
-    void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet* DataSet);
-    void Q_Objeto_Custo_EmpenhoBeforeDelete(TDataSet* DataSet);
-    void Q_Total_CustoBeforeOpen(TDataSet* DataSet);
     void Q_Total_CustoAfterOpen(TDataSet* DataSet);
     void SpeedButton1Click(TObject* Sender);
     void Edit2Exit(TObject* Sender);
     void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void SpeedButton2Click(TObject* Sender);
     void TabSheet2Show(TObject* Sender);
-    void btnDespesaClick(TObject* Sender);
     void AtualizarDistribuicaoFinanceira();
     // True when the item's warehouse agrees with the invoice's reception; else aborts after its message.
     bool ValidaNotaAlmoxarifado();
     bool MaterialFamiliaCombustivel();
     // The tab at show: its data sets opened, the apportioning panel and the commands.
     void ConfiguraAbaDistribuicao();
-    // The item saved with its post check set aside, back in edit in every case.
-    void GravaItemDistribuicao();
     // The dialog's leave: a read-only window drops what the item holds.
     void B_SairClick(TObject* Sender) override;
 
@@ -1047,6 +733,269 @@ public:
     TDBEdit* edtAdicionalApurada = nullptr;
     TLabel* lblPrevProcessoAdicional = nullptr;
     TStoredProc strprcdCalculaPrevidencia{kDataBase}; // NORVA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA
+    void chkPossuiContribuicaoClick(TObject* Sender);
+
+private:
+    friend struct BloqueioTributacaoItem;
+    friend struct CiapItemEntrada;
+    friend struct DifalItemEntrada;
+    friend struct AvaliacaoSituacaoItem;
+    friend struct ExibicaoItemEntrada;
+
+    // ---- the frame ----
+    // Height by the lower tabs on view, and the window held inside the screen.
+    void AjustaForm();
+    // The remittance panel beside the product's when the invoice records remittance returns;
+    // the supplier's code and direct application right of the last one shown.
+    void PosicionaPaineisCodigo();
+    // Enter handlers of the value edits: the snapshot of the value on entry.
+    void DBEdit14Enter(TObject* Sender);
+    void DBEdit3Enter(TObject* Sender);
+    void DBEdit13Enter(TObject* Sender);
+    void DBEdit12Enter(TObject* Sender);
+    void DBEdit19Enter(TObject* Sender);
+    void DBEdit15Enter(TObject* Sender);
+    void DBEdit17Enter(TObject* Sender);
+
+    // ---- product, supplier code and units ----
+    // Draws the product lookup's rows: the chosen row of the focused grid in white, a
+    // blocked material in red.
+    void CorGridPesquisa(TObject* Sender, const QRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
+    // Re-opens Q_Unidade for the item's material.
+    void AbreUnidades();
+    // The default purchase unit of the item's material on its invoice; empty when none.
+    QString UnidadeCompraPadrao();
+    // SEQUENCIAL_PRODUTO of the material's product, 0 when none.
+    double BuscaSequencialProduto(double codigoMaterial);
+    // SITUACAO of the material, empty when none.
+    void BuscaSituacaoMaterial(const QString& codigoMaterial, QString& situacao);
+
+    // ---- warehouse, direct application and bulletin lock ----
+    void b_almoxarifadoClick(TObject* Sender);
+    void cbTipoAplicacaoClick(TObject* Sender);
+    void VerificaAplicacaoDireta();
+    bool ExisteItemCompraAprovado(double material, double notaEntrada);
+    void verificaBoletimNotaEntrada();
+
+    // ---- goods value, total, unit cost and the roundings ----
+    // The cost of one row of the chain; `quantidade` takes the row's stock quantity.
+    Decimal CustoItemNota(const TDataSet& linha, Decimal& quantidade);
+    void Base_Depreciacao_Bem();
+
+    void cbGerarCIAPClick(TObject* Sender);
+    void cbNumeroParcelaChange(TObject* Sender);
+    // The count list at the item's NUMERO_PARCELA_CIAP_BEM (its position is the count; the
+    // empty first entry for none), without its change handler.
+    void ExibeNumeroParcelaCiap();
+    void cbNumeroParcelaExit(TObject* Sender);
+    void bGerarParcelasClick(TObject* Sender);
+    void Q_CiapBemBeforeOpen(TDataSet* DataSet);
+    void Q_CiapBemAfterPost(TDataSet* DataSet);
+    void DBEdit34Enter(TObject* Sender);
+    void DBEdit34Exit(TObject* Sender);
+    void pcPatrimonioChange(TObject* Sender);
+    void TabSheet1Enter(TObject* Sender);
+    void Q_SeriePlacaBeforeInsert(TDataSet* DataSet);
+    void Q_SeriePlacaBeforeDelete(TDataSet* DataSet);
+    void Q_SeriePlacaBeforePost(TDataSet* DataSet);
+    void Q_SeriePlacaAfterPost(TDataSet* DataSet);
+
+    // ---- tax re-evaluation, ICMS, relief and DIFAL (unit _Tributos and _Difal) ----
+    // Unticks a ticked box (its click then runs), or runs an unticked box's click.
+    void LimpaLiberacao(TDBCheckBox* caixa);
+    void CreditoClick(TObject* Sender);
+    void MarcaCreditosImpostos(int tipoIcms, int substituicao, int incideCustoMedio, int tipoPisCofins, int tipoIpi);
+    void AtualizaCreditosImpostos(int tipoIcms, int substituicao, int tipoIpi, int tipoPisCofins, int incideCustoMedio)
+    {
+        MarcaCreditosImpostos(tipoIcms, substituicao, incideCustoMedio, tipoPisCofins, tipoIpi);
+    }
+    void HabilitaIcmsDestacado(int estado);
+    void HabilitaDesoneracao(TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado, double regimeEspecial);
+    void HabilitaCamposDesoneracao(TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado, double regimeEspecial)
+    {
+        HabilitaDesoneracao(aliquota, valor, liberado, regimeEspecial);
+    }
+    int EmpresaExigeBeneficioFiscal(double empresa);
+    int EmpresaExigeBeneficioIcms(double empresa) { return EmpresaExigeBeneficioFiscal(empresa); }
+    bool EmpresaPossuiBeneficioIcms(const QString& situacao, double empresa);
+    bool EmpresaBeneficioIcmsCst(const QString& situacao, double empresa) { return EmpresaPossuiBeneficioIcms(situacao, empresa); }
+    void BuscaAjusteIcmsDesonerado(const QString& uf, QString& codigo, double categoria);
+    QString BuscaAjusteDesoneracao(const QString& uf, double categoria)
+    {
+        QString c;
+        BuscaAjusteIcmsDesonerado(uf, c, categoria);
+        return c;
+    }
+    void CalculaBasePisCofinsExclusaoIcms(double mercadoria, double despesas, double desconto, double frete);
+    void CalculaBasePisCofinsSemIcms(double mercadoria, double despesas, double desconto, double frete)
+    {
+        CalculaBasePisCofinsExclusaoIcms(mercadoria, despesas, desconto, frete);
+    }
+    void AtualizaIcmsDestacado();
+    void DBEdit43Exit(TObject* Sender);
+    void DBEdit44Exit(TObject* Sender);
+    void DBEdit44Change(TObject* Sender);
+    void Edt_ValorIcmsDestacadoNfeExit(TObject* Sender);
+    void Edt_AliquotaEstadoOrigemExit(TObject* Sender);
+    void Edt_AliquotaDesoneracaoExit(TObject* Sender);
+    void edtIcmsDiferidoExit(TObject* Sender);
+    // The value exits every tax depends on: unit value, discount percent and value, goods,
+    // IPI value and freight.
+    void ValorItemExit(TObject* Sender);
+    // DIFAL.
+    void ConfiguraAbaDifal();
+    void HabilitaAbaDifal() { ConfiguraAbaDifal(); }
+    void AtualizaDiferencialAliquota();
+    void RecalculaDiferencialAliquota();
+    void RecalculaDifalCompleto() { RecalculaDiferencialAliquota(); }
+    void CalculaDiferencialAliquota();
+    void RecalculaDifal() { CalculaDiferencialAliquota(); }
+    void MarcaCreditoDifal();
+    void cbxDifAliquotaClick(TObject* Sender);
+    void DBEdit45Exit(TObject* Sender);
+    void DBEditBASEDIFERENCIALExit(TObject* Sender);
+    void DBEdit37Exit(TObject* Sender);
+    void CKLIBERABASEDIFClick(TObject* Sender);
+    void btnCalculoDifalClick(TObject* Sender);
+    void edtDifaValorCombatePobrezaExit(TObject* Sender);
+    // The DIFAL page on view: the destination base takes the focus when it can.
+    void tbDifalShow(TObject* Sender);
+    // A value edit writable by hand only while its release box is ticked.
+    void ConfiguraCampoLiberado(TDBEdit* valor, TDBCheckBox* liberado);
+    // The ISS box open only while the base and the rate are above 0; the value edit follows it.
+    void ConfiguraCampoLiberadoIss(TDBEdit* base, TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado);
+    void cbNaoConsideraDescontoClick(TObject* Sender);
+    // The tax page on view: its first field takes the focus.
+    void PageControl4Change(TObject* Sender);
+    // The ICMS CST takes digits only.
+    void DBEdit20KeyPress(TObject* Sender, QChar& Key);
+    void CriaControlesIva();
+    void DBEditRubroKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void B_RubroClick(TObject* Sender);
+    void DBEditBaseIVAExit(TObject* Sender);
+    void DBEditAliquotaIVAExit(TObject* Sender);
+    void DBEditImpostoIVAExit(TObject* Sender);
+    // The books-observation group opened or closed; closing an item in edit clears it.
+    void HabilitaObservacaoCst(bool habilita);
+    void HabilitaObservacaoLivros(bool habilita) { HabilitaObservacaoCst(habilita); }
+    void dbCheckImprimeObsLivrosClick(TObject* Sender);
+    void b_cst_obsicmsClick(TObject* Sender);
+    void DBEditCSTOBSKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+
+    // ---- ICMS CST, ICMS-ST, single-phase fuel, IPI, PIS/COFINS, ISS and CFOP (units _Icms,
+    // _Monofasico, _Ipi, _PisCofins, _Cfop) ----
+    // ICMS CST.
+    void b_STributariaClick(TObject* Sender);
+    void DBEdit20Enter(TObject* Sender);
+    // A stored item keeps single-phase or ordinary ICMS; refused with its message and Abort.
+    void ValidaAlteracaoMonofasica();
+    // The ICMS-ST groups by the CST's ST flag (the evaluation's step 8).
+    void ConfiguraGruposIcmsST(bool substituicao);
+    void DbEdtValorSAproveitamentoICMSSTExit(TObject* Sender);
+    void DBLCBFormatoICMSSTCloseUp(TObject* Sender);
+    // Single-phase fuel ICMS.
+    void ExibeTributacaoMonofasica(bool visivel);
+    void ConfiguraTributacaoMonofasica(bool produtoMonofasico) { ExibeTributacaoMonofasica(produtoMonofasico); }
+    // The item's product is registered as single-phase fuel.
+    bool ProdutoMonofasico();
+    void BuscaAliquotasMonofasico() { CarregaAliquotasMonofasicas(); }
+    void CalculaIcmsMonofasico();
+    void HabilitaCamposMonofasico(const QString& sufixo) { ConfiguraCamposMonofasico(sufixo); }
+    void AjustaRotulosMonofasico(bool monofasico);
+    void AjustaRotulosIcms(bool monofasico) { AjustaRotulosMonofasico(monofasico); }
+    void CkB_Libera_qBCMonoRetenClick(TObject* Sender);
+    double QuantidadeBaseMonofasica(double codigoMaterial) { return QuantidadeUnidadeTributavel(codigoMaterial); }
+    // IPI.
+    void SpeedButton11Click(TObject* Sender);
+    void DBEdit38KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit38Exit(TObject* Sender);
+    void DBEdit47Exit(TObject* Sender);
+    // PIS/COFINS and ISS.
+    void b_base_creditoClick(TObject* Sender);
+    void b_tipo_creditoClick(TObject* Sender);
+    void b_sit_pis_cofinsClick(TObject* Sender);
+    void DBEdit49Exit(TObject* Sender);
+    void DBEdit50Exit(TObject* Sender);
+    void DBEdit51Exit(TObject* Sender);
+    // The value exits of both tabs: PIS and COFINS bases and rates, ISS base and rate.
+    void ValorPisCofinsIssExit(TObject* Sender);
+    double BuscaAliquotaObservacaoImposto(int imposto, double cfop, double empresa);
+    // CFOP.
+    void b_cfopClick(TObject* Sender);
+    void DBEdit18Enter(TObject* Sender);
+    void PropoeUnidadeCompra();
+    // The fields the entry-tax rules fill, cleared and locked: the same controls.
+    void LimpaCamposRegraImposto() { LimpaTributacaoItem(); }
+    // The product exit under automatic entry taxes: the item's ICMS, IPI and PIS/COFINS rules
+    // applied as if typed and their fields locked. False when a rule is missing (the message
+    // told which): the exit ends there. A failure shows its tax's message and aborts.
+    bool AplicaRegrasImpostoEntrada();
+    // ID_ENTIDADE of the invoice's supplier, or of its customer when it has no supplier; 0 when none.
+    double BuscaEntidadeParceiro();
+
+    // ---- asset data and location ----
+    void B_MarcaClick(TObject* Sender);
+    void DBEdit25Exit(TObject* Sender);
+    void DBEdit35Exit(TObject* Sender);
+    void DBEdit35KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void Q_Localizacao_BemAfterInsert(TDataSet* DataSet);
+    void Q_Localizacao_BemAfterPost(TDataSet* DataSet);
+    void Q_Localizacao_BemAfterDelete(TDataSet* DataSet);
+    void cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesButtonClick(TObject* Sender);
+
+    // ---- batches and validity ----
+    void b_AdicionaLoteClick(TObject* Sender);
+    void b_ModificaLoteClick(TObject* Sender);
+    void b_ExcluiLoteClick(TObject* Sender);
+    // Also after an insert: the validity's mask and the quantity's format.
+    void Q_LoteValidadeAfterOpen(TDataSet* DataSet);
+    void Q_TotalLoteAfterOpen(TDataSet* DataSet);
+    void Q_LoteValidadeBeforeInsert(TDataSet* DataSet);
+    void Q_LoteValidadeBeforePost(TDataSet* DataSet);
+    void Q_LoteValidadeAfterPost(TDataSet* DataSet);
+    void Q_LoteValidadeAfterDelete(TDataSet* DataSet);
+    bool UsaLotes() const;
+
+    // ---- import data and the remittance note (unit _Importacao) ----
+    void B_UF_DesembaracaoClick(TObject* Sender);
+    void DBEdit66Exit(TObject* Sender);
+    void DBEdit66KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void B_exportadorClick(TObject* Sender);
+    void DBEdtExportadorExit(TObject* Sender);
+    void DBEdtExportadorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBIntermediadorExit(TObject* Sender);
+    void DBIntermediadorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void b_IntermediadorClick(TObject* Sender);
+    void rgTipoIntermediadorClick(TObject* Sender);
+    void rgViaTransporteIntermediadorClick(TObject* Sender);
+    void btnNotaRemessaClick(TObject* Sender);
+    void edtNotaRemessaExit(TObject* Sender);
+    void edtNotaRemessaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void Adiciona4Click(TObject* Sender);
+    void Modifica4Click(TObject* Sender);
+    void Exclui4Click(TObject* Sender);
+    void cxGrid2DBTableView1DblClick(TObject* Sender);
+    void Q_AdicaoAfterOpen(TDataSet* DataSet);
+    void Q_AdicaoAfterInsert(TDataSet* DataSet);
+    void Q_AdicaoBeforePost(TDataSet* DataSet);
+    // Re-opens the item's additions.
+    void AbreAdicoes();
+
+    // ---- cost distribution (unit _ObjetoCusto) ----
+    void b_modify_obj_custo_empenhoClick(TObject* Sender);
+    void Despesa1Click(TObject* Sender);
+    void cxGridDistribuicaoDBTableView1DblClick(TObject* Sender);
+    void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet* DataSet);
+    void Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet* DataSet);
+    void Q_Objeto_Custo_EmpenhoBeforeOpen(TDataSet* DataSet);
+    void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet* DataSet);
+    void Q_Objeto_Custo_EmpenhoBeforeDelete(TDataSet* DataSet);
+    void Q_Total_CustoBeforeOpen(TDataSet* DataSet);
+    void btnDespesaClick(TObject* Sender);
+    // The item saved with its post check set aside, back in edit in every case.
+    void GravaItemDistribuicao();
+
+    // ---- the social-security retentions of a service item (page "Previdência") ----
     // The retentions the database computes from the bases and rates (a released one kept),
     // then the totals.
     void CalculaRetencoesPrevidencia();
@@ -1069,7 +1018,6 @@ public:
     void edtTipoServicoExit(TObject* Sender);
     void edtTipoImpostoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void edtTipoServicoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void chkPossuiContribuicaoClick(TObject* Sender);
     void chkLiberaRetencaoPrincipalClick(TObject* Sender);
     void chkLiberaRetencaoAdicionalClick(TObject* Sender);
     void lblPrevProcessoPrincipalClick(TObject* Sender);
@@ -1080,7 +1028,6 @@ public:
     void edtAdicionalApuradaExit(TObject* Sender);
     void tbPrevidenciaShow(TObject* Sender);
 
-private:
     bool criouRegrasImposto_ = false;
     void LigaControles();
     void LigaPatrimonio();

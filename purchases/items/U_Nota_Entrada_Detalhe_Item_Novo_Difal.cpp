@@ -53,6 +53,15 @@ void DifalPaginaIcms(TDataSet& item, bool baseLiberada)
 }
 } // namespace
 
+// The DIFAL tab's steps: the calculation form, the company's automatic mark and the split.
+struct DifalItemEntrada {
+    using Tela = TF_Nota_Entrada_Detalhe_Item_Novo;
+    // The DIFAL calculation form of the item (stored with a bulletin category, else chosen).
+    static QString FormaCalculoDifal(Tela& tela_);
+    static bool MarcaAutoDifalEmpresa(Tela& tela_, double empresa);
+    static void CalculaDifalPartilha(Tela& tela_);
+};
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::ConfiguraAbaDifal()
 {
     const bool mostra = RegrasItemEntrada::AbaDifalVisivel(TextoCampo(*MainTable, QStringLiteral("CODIGO_NATUREZA_OPERACAO")), V_CteDifal);
@@ -75,7 +84,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::RecalculaDiferencialAliquota()
     CalculaDiferencialAliquota();
 }
 
-QString TF_Nota_Entrada_Detalhe_Item_Novo::FormaCalculoDifal() { return FormaDifal(*MainTable); }
+QString DifalItemEntrada::FormaCalculoDifal(TF_Nota_Entrada_Detalhe_Item_Novo& tela_) { return FormaDifal(*tela_.MainTable); }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDiferencialAliquota()
 {
@@ -90,13 +99,13 @@ void CalculaDiferencialAliquotaItem(TF_Nota_Entrada_Detalhe_Item_Novo& janela)
     DifalPaginaIcms(*item, NumeroCampo(*item, QStringLiteral("LIBERA_BASE_DIF_ALIQUOTA")) == 1);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifalPartilha()
+void DifalItemEntrada::CalculaDifalPartilha(TF_Nota_Entrada_Detalhe_Item_Novo& tela_)
 {
-    if (!ItemEmEdicao()) return;
+    if (!tela_.ItemEmEdicao()) return;
     using namespace RegrasItemEntrada;
-    const QString forma = FormaCalculoDifal();
-    auto d = [this](const char* c) { return Decimal::FromDouble(NumeroItem(c)); };
-    auto grava = [this](const char* c, Decimal v) { Item(c).AsFloat(v.ToDouble()); };
+    const QString forma = FormaCalculoDifal(tela_);
+    auto d = [&tela_](const char* c) { return Decimal::FromDouble(tela_.NumeroItem(c)); };
+    auto grava = [&tela_](const char* c, Decimal v) { tela_.Item(c).AsFloat(v.ToDouble()); };
     auto escreve = [&](const TPartilhaDifal& x) {
         grava("DIFAL_BASE_ICMS_DESTINO", x.baseDestino);
         grava("DIFAL_VALOR_ICMS_INICIO", x.valorInicio);
@@ -104,7 +113,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifalPartilha()
         grava("DIFAL_VALOR_COMBATE_POBREZA", x.valorPobreza);
         if (x.desfecho != TPartilhaDifal::Desfecho::SemAliquota) return;
         MessageDlg(QStringLiteral("A Alíquota UF Término não foi informada.\rPor Favor Verifique!"), mtWarning, {mbOK}, 0);
-        if (NaTela && edtDifalAliquotaIcmsDestino && edtDifalAliquotaIcmsDestino->CanFocus()) edtDifalAliquotaIcmsDestino->SetFocus();
+        if (tela_.NaTela && tela_.edtDifalAliquotaIcmsDestino && tela_.edtDifalAliquotaIcmsDestino->CanFocus()) tela_.edtDifalAliquotaIcmsDestino->SetFocus();
     };
     // The share and the poverty percentage as the split reads them.
     if (d("DIFAL_PERCENTUAL_PARTILHA") == Decimal()) grava("DIFAL_PERCENTUAL_PARTILHA", PartilhaInformada(d("DIFAL_PERCENTUAL_PARTILHA")));
@@ -131,10 +140,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifalPartilha()
         const Decimal valor = Decimal::FromDouble(CalculaValorDifAliquota(forma, B, dif, i, t, base.ToDouble()));
         escreve(CalculaPartilha(e, base, valor));
     }();
-    Item("forma_calculo_difal").AsString(forma);
+    tela_.Item("forma_calculo_difal").AsString(forma);
 }
 
-bool TF_Nota_Entrada_Detalhe_Item_Novo::MarcaAutoDifalEmpresa(double empresa)
+bool DifalItemEntrada::MarcaAutoDifalEmpresa(TF_Nota_Entrada_Detalhe_Item_Novo& tela_, double empresa)
 {
     auto q = Consulta(QStringLiteral("SELECT NVL(MARCAR_AUTO_NOTA_ENTRADA_DIFAL ,0)MARCAR_AUTO_NOTA_ENTRADA_DIFAL"
                                      " /*PRG #1757*/ FROM NORVA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
@@ -145,7 +154,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::MarcaAutoDifalEmpresa(double empresa)
 void TF_Nota_Entrada_Detalhe_Item_Novo::MarcaCreditoDifal()
 {
     if (NotaFechada() || !ItemEmEdicao()) return;
-    const bool marca = MarcaAutoDifalEmpresa(NumeroNota("CODIGO_EMPRESA")) && NumeroItem("DIFERENCIAL_ALIQUOTA") > 0;
+    const bool marca = DifalItemEntrada::MarcaAutoDifalEmpresa(*this, NumeroNota("CODIGO_EMPRESA")) && NumeroItem("DIFERENCIAL_ALIQUOTA") > 0;
     if (cbxDifAliquota->Checked() != marca)
         cbxDifAliquota->Checked(marca);
     else
@@ -208,7 +217,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::tbDifalShow(TObject*)
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnCalculoDifalClick(TObject* Sender)
 {
-    CalculaDifalPartilha();
+    DifalItemEntrada::CalculaDifalPartilha(*this);
     edtDifaValorCombatePobrezaExit(Sender);
 }
 

@@ -145,6 +145,16 @@ bool NuloPatrimonio(const TField& f) { return f.IsNull() || f.AsString().trimmed
 QString ValorCiap(double v) { return FloatToStrF(v, ffNumber, 8, 2); }
 } // namespace
 
+// The asset tab's CIAP steps: its instalments reopened and the unit base checked before the quiet save.
+struct CiapItemEntrada {
+    using Tela = TF_Nota_Entrada_Detalhe_Item_Novo;
+    // Re-opens Q_CiapBem for the item.
+    static void AbreCiapBem(Tela& janela);
+    // ---- fixed assets and CIAP (the asset tab) ----
+    // The CIAP unit base below the unit value, then the item saved quietly.
+    static void ValidaCiapGravaItem(Tela& janela);
+};
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::LigaPatrimonio()
 {
     using namespace NotaEntradaItemSQL;
@@ -351,10 +361,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio()
 
 // ---- CIAP -------------------------------------------------------------------------------------------
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCiapBem()
+void CiapItemEntrada::AbreCiapBem(TF_Nota_Entrada_Detalhe_Item_Novo& janela)
 {
-    Q_CiapBem.Close();
-    Q_CiapBem.Open();
+    janela.Q_CiapBem.Close();
+    janela.Q_CiapBem.Open();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_CiapBemBeforeOpen(TDataSet*)
@@ -387,7 +397,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*)
             Item("NUMERO_PARCELA_CIAP_BEM").Clear();
         else
             Item("NUMERO_PARCELA_CIAP_BEM").AsFloat(48);
-        AbreCiapBem();
+        CiapItemEntrada::AbreCiapBem(*this);
     } else {
         for (TControl* c : ciap) c->Visible(false);
         bGerarParcelas->Visible(false);
@@ -400,7 +410,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*)
             valorBaseCiapNew = 0;
             Item("VALOR_ORIGINAL_CIAP_BEM").AsFloat(0);
             Item("NUMERO_PARCELA_CIAP_BEM").AsFloat(0);
-            ValidaCiapGravaItem();
+            CiapItemEntrada::ValidaCiapGravaItem(*this);
             excluirCiapItem(NumeroItem("SEQUENCIAL_ITEM_ENTRADA"));
         }
         Q_CiapBem.Close();
@@ -413,7 +423,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::validaSomaParcelaCIAPBem()
 {
     const QString& op = vOperacaoControlePatrimonial;
     if (controle_patrimonial != 1 || (op != QLatin1String("A") && op != QLatin1String("T"))) return true;
-    AbreCiapBem();
+    CiapItemEntrada::AbreCiapBem(*this);
     const QString verifique = QStringLiteral("Por favor, verifique na aba CIAP dentro da aba Patrimônio!");
     QString mensagem;
     if (validaBaseCiap && NumeroItem("GERAR_CIAP_BEM") == 1) {
@@ -437,12 +447,12 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::validaSomaParcelaCIAPBem()
     return false;
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::ValidaCiapGravaItem()
+void CiapItemEntrada::ValidaCiapGravaItem(TF_Nota_Entrada_Detalhe_Item_Novo& janela)
 {
-    if (NumeroItem("VALOR_BASE_CIAP_BEM") >= NumeroItem("VALOR_UNITARIO_ITEM"))
-        Recusa(QStringLiteral("ATENÇÃO! O valor ICMS unitário do CIAP ") + ValorCiap(NumeroItem("VALOR_BASE_CIAP_BEM")) +
-               QStringLiteral(" (Aba Patrimônio) deve ser menor que o valor unitário do item ") + ValorCiap(NumeroItem("VALOR_UNITARIO_ITEM")));
-    GravaItemEntrada();
+    if (janela.NumeroItem("VALOR_BASE_CIAP_BEM") >= janela.NumeroItem("VALOR_UNITARIO_ITEM"))
+        Recusa(QStringLiteral("ATENÇÃO! O valor ICMS unitário do CIAP ") + ValorCiap(janela.NumeroItem("VALOR_BASE_CIAP_BEM")) +
+               QStringLiteral(" (Aba Patrimônio) deve ser menor que o valor unitário do item ") + ValorCiap(janela.NumeroItem("VALOR_UNITARIO_ITEM")));
+    janela.GravaItemEntrada();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemEntrada()
@@ -560,7 +570,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TObject*)
                                                               {"VALOR_PARCELA", Variant(parcela.ToDouble())}});
     // The item saved again, its instalments shown.
     GravaItemEntrada();
-    AbreCiapBem();
+    CiapItemEntrada::AbreCiapBem(*this);
     if (!Q_CiapBem.IsEmpty()) Q_CiapBem.Edit();
 }
 

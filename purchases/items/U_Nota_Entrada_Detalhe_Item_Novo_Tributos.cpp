@@ -39,6 +39,12 @@ void Marca(TDBCheckBox* caixa, bool marcado)
 
 // ---- the ICMS tab's controls ---------------------------------------------------------------
 
+// The tax tab's lock of the item's taxation.
+struct BloqueioTributacaoItem {
+    using Tela = TF_Nota_Entrada_Detalhe_Item_Novo;
+    static void BloqueiaTributacaoItem(Tela& janela);
+};
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesTributos()
 {
     int linha = 0;
@@ -176,6 +182,33 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LimpaLiberacao(TDBCheckBox* caixa)
 
 // ---- the re-evaluation -----------------------------------------------------------------------
 
+// What verifica_situacao's steps hand on: the CSTs and flags it was called with, the kinds
+// the first step reads and the invoice's shares the ICMS step computes.
+// Its steps, in their order, each a static helper over the window.
+struct AvaliacaoSituacaoItem {
+    using Tela = TF_Nota_Entrada_Detalhe_Item_Novo;
+    struct TAvaliacaoSituacao {
+        const QString& situacao_icms;
+        const QString& situacao_ipi;
+        const QString& situacao_pis_cofins;
+        bool atualiza_base, atualiza_valor_imposto, atualiza_base_ipi, atualiza_valor_ipi, atualiza_base_pis_cofins, atualiza_base_iss,
+            atualiza_valor_pis, atualiza_valor_cofins, atualiza_valor_iss, atualiza_valor_desoneracao;
+        double regime = 0, aliquotaInicial = 0;
+        bool cst090 = false;
+        double tipoIcms = 0, st = 0, diferimento = 0, tipoReducao = 0, tipoIpi = 0, tipoPisCofins = 0, incideCustoMedio = 0;
+        double despesas = 0, desconto = 0;
+    };
+    static void SituacaoLeTiposTributacao(Tela&, TAvaliacaoSituacao&);
+    static void SituacaoHabilitaDifal(Tela&, TAvaliacaoSituacao&);
+    static void SituacaoHabilitaReducao(Tela&, TAvaliacaoSituacao&);
+    static void SituacaoCalculaIcms(Tela&, TAvaliacaoSituacao&);
+    static void SituacaoCalculaIpi(Tela&, TAvaliacaoSituacao&);
+    static void SituacaoCalculaPisCofins(Tela&, TAvaliacaoSituacao&);
+    static void SituacaoCalculaIss(Tela&, TAvaliacaoSituacao&);
+    static void SituacaoAtualizaCreditos(Tela&, TAvaliacaoSituacao&);
+    static void SituacaoCalculaDesoneracao(Tela&, TAvaliacaoSituacao&);
+};
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi,
                                                           const QString& situacao_pis_cofins, bool /*pergunta*/, bool atualiza_base,
                                                           bool atualiza_valor_imposto, bool atualiza_base_ipi, bool atualiza_valor_ipi,
@@ -200,22 +233,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
         }
     } avaliando{avaliandoSituacao, icmsDestacadoPendente, avaliandoSituacao};
     avaliandoSituacao = true;
-    TAvaliacaoSituacao a{situacao_icms, situacao_ipi, situacao_pis_cofins, atualiza_base, atualiza_valor_imposto, atualiza_base_ipi,
+    using Passos = AvaliacaoSituacaoItem;
+    Passos::TAvaliacaoSituacao a{situacao_icms, situacao_ipi, situacao_pis_cofins, atualiza_base, atualiza_valor_imposto, atualiza_base_ipi,
                          atualiza_valor_ipi, atualiza_base_pis_cofins, atualiza_base_iss, atualiza_valor_pis, atualiza_valor_cofins,
                          atualiza_valor_iss, atualiza_valor_desoneracao};
-    using Passo = void (TF_Nota_Entrada_Detalhe_Item_Novo::*)(TAvaliacaoSituacao&);
+    using Passo = void (*)(Passos::Tela&, Passos::TAvaliacaoSituacao&);
     static constexpr Passo passos[] = {
-        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoLeTiposTributacao,  // the CSTs' taxation kinds, the transfer's 090
-        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoHabilitaDifal,      // the CFOP's nature: the DIFAL edits
-        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoHabilitaReducao,    // the reduction edit and the ICMS groups
-        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaIcms,        // the ICMS and the invoice's shares
-        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaIpi,
-        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaPisCofins,
-        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaIss,
-        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoAtualizaCreditos,   // the credits where a CST changed
-        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaDesoneracao,
+        &Passos::SituacaoLeTiposTributacao,  // the CSTs' taxation kinds, the transfer's 090
+        &Passos::SituacaoHabilitaDifal,      // the CFOP's nature: the DIFAL edits
+        &Passos::SituacaoHabilitaReducao,    // the reduction edit and the ICMS groups
+        &Passos::SituacaoCalculaIcms,        // the ICMS and the invoice's shares
+        &Passos::SituacaoCalculaIpi,
+        &Passos::SituacaoCalculaPisCofins,
+        &Passos::SituacaoCalculaIss,
+        &Passos::SituacaoAtualizaCreditos,   // the credits where a CST changed
+        &Passos::SituacaoCalculaDesoneracao,
     };
-    for (Passo passo : passos) (this->*passo)(a);
+    for (Passo passo : passos) passo(*this, a);
     if (V_TributacaoMonofasica) CalculaIcmsMonofasico();
     if (avaliando.dentro) return;
     avaliandoSituacao = false;
@@ -228,12 +262,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
 // The CSTs' taxation kinds: ICMS (with its substitution, deferral and reduction kind), IPI and
 // PIS/COFINS (with whether it weighs on the average cost); a CST 090 under a transfer or special
 // regime keeps the rate the item had; single-phase by the ICMS CST.
-void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoLeTiposTributacao(TAvaliacaoSituacao& a)
+void AvaliacaoSituacaoItem::SituacaoLeTiposTributacao(TF_Nota_Entrada_Detalhe_Item_Novo& t, TAvaliacaoSituacao& a)
 {
-    const double transferencia = NumeroCampo(Q_Categoria, QStringLiteral("NOTA_TRANSFERENCIA_ICMS"));
-    a.regime = NumeroCampo(Q_Categoria, QStringLiteral("POSSUI_REGIME_ESPECIAL"));
+    const double transferencia = NumeroCampo(t.Q_Categoria, QStringLiteral("NOTA_TRANSFERENCIA_ICMS"));
+    a.regime = NumeroCampo(t.Q_Categoria, QStringLiteral("POSSUI_REGIME_ESPECIAL"));
     a.cst090 = (transferencia == 1 || a.regime == 1) && a.situacao_icms == QLatin1String("090");
-    a.aliquotaInicial = a.cst090 ? aliq_New : 0;
+    a.aliquotaInicial = a.cst090 ? t.aliq_New : 0;
     {
         auto q = Consulta(QStringLiteral("select /*PRG #1757*/ s.codigo_tipo_tributacao, nvl(s.substituicao_tributaria,0) substituicao_tributaria,\n"
                                          "       nvl(s.codigo_tipo_reducao,0) codigo_tipo_reducao, nvl(s.diferimento,0) diferimento\n"
@@ -247,10 +281,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoLeTiposTributacao(TAvaliacaoSitu
             a.diferimento = NumeroCampo(*q, QStringLiteral("diferimento"));
         }
     }
-    V_Codigo_TipoTributacao = int(a.tipoIcms);
-    V_Diferimento = int(a.diferimento);
-    V_CodigoTipoReducao = int(a.tipoReducao);
-    V_CodigoSituacaoTributaria = a.situacao_icms;
+    t.V_Codigo_TipoTributacao = int(a.tipoIcms);
+    t.V_Diferimento = int(a.diferimento);
+    t.V_CodigoTipoReducao = int(a.tipoReducao);
+    t.V_CodigoSituacaoTributaria = a.situacao_icms;
     {
         auto q = Consulta(QStringLiteral("select /*PRG #1757*/ s.codigo_tipo_tributacao from norva_fis.situacao_tributaria_ipi s\n"
                                          " where s.codigo_situacao_ipi = :codigo_situacao_ipi"),
@@ -265,64 +299,64 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoLeTiposTributacao(TAvaliacaoSitu
             a.incideCustoMedio = NumeroCampo(*p, QStringLiteral("incide_custo_medio"));
         }
     }
-    V_TributacaoMonofasica = Monofasica(a.situacao_icms);
+    t.V_TributacaoMonofasica = Monofasica(a.situacao_icms);
 }
 
 // An interstate purchase (nature FE, not single-phase) or a CT-e with DIFAL opens the DIFAL
 // edits; without automatic entry taxes the origin rate and the DIFAL rate follow it too.
-void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoHabilitaDifal(TAvaliacaoSituacao&)
+void AvaliacaoSituacaoItem::SituacaoHabilitaDifal(TF_Nota_Entrada_Detalhe_Item_Novo& t, TAvaliacaoSituacao&)
 {
     QString tipoNatureza;
-    if (!Item("CODIGO_NATUREZA_OPERACAO").IsNull()) {
+    if (!t.Item("CODIGO_NATUREZA_OPERACAO").IsNull()) {
         auto q = Consulta(QStringLiteral("select /*PRG #1757*/ n.tipo_natureza, n.nome from norva_mat.natureza_operacao n\n"
                                          " where n.codigo_natureza_operacao = :codigo_natureza_operacao"),
-                          {{"codigo_natureza_operacao", Item("CODIGO_NATUREZA_OPERACAO").Value()}});
+                          {{"codigo_natureza_operacao", t.Item("CODIGO_NATUREZA_OPERACAO").Value()}});
         if (!q->IsEmpty()) tipoNatureza = TextoCampo(*q, QStringLiteral("tipo_natureza"));
     }
-    const bool difal = (tipoNatureza == QLatin1String("FE") && !V_TributacaoMonofasica) || V_CteDifal;
-    if (!vImpostoEntradaAutomatico) {
-        PintaEdicao(DBEdit45, false, clInactiveBorder);
+    const bool difal = (tipoNatureza == QLatin1String("FE") && !t.V_TributacaoMonofasica) || t.V_CteDifal;
+    if (!t.vImpostoEntradaAutomatico) {
+        PintaEdicao(t.DBEdit45, false, clInactiveBorder);
         if (difal) {
-            for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit37, DBEditBASEDIFERENCIAL, CKLIBERABASEDIF,
-                                                                      Edt_AliquotaEstadoOrigem})
+            for (TWinControl* c : std::initializer_list<TWinControl*>{t.DBEdit37, t.DBEditBASEDIFERENCIAL, t.CKLIBERABASEDIF,
+                                                                      t.Edt_AliquotaEstadoOrigem})
                 PintaEdicao(c, true);
         } else {
-            PintaEdicao(DBEdit37, false, clInactiveBorder);
-            PintaEdicao(Edt_AliquotaEstadoOrigem, false, clInactiveBorder);
+            PintaEdicao(t.DBEdit37, false, clInactiveBorder);
+            PintaEdicao(t.Edt_AliquotaEstadoOrigem, false, clInactiveBorder);
         }
     }
-    PintaEdicao(DBEditBASEDIFERENCIAL, difal, clInactiveBorder);
-    PintaEdicao(CKLIBERABASEDIF, difal, clInactiveBorder);
+    PintaEdicao(t.DBEditBASEDIFERENCIAL, difal, clInactiveBorder);
+    PintaEdicao(t.CKLIBERABASEDIF, difal, clInactiveBorder);
 }
 
 // Without automatic entry taxes the reduction edit opens only for a taxed ICMS with a reduction
 // kind (an untaxed one takes the kept rate and no reduction); then the ST groups and the deferral.
-void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoHabilitaReducao(TAvaliacaoSituacao& a)
+void AvaliacaoSituacaoItem::SituacaoHabilitaReducao(TF_Nota_Entrada_Detalhe_Item_Novo& t, TAvaliacaoSituacao& a)
 {
-    if (!vImpostoEntradaAutomatico) {
+    if (!t.vImpostoEntradaAutomatico) {
         if (a.tipoIcms != 1) {
-            PintaEdicao(DBEdit16, false, clInactiveBorder);
-            Item("ICMS").AsFloat(a.aliquotaInicial);
-            Item("REDUCAO_ICMS").AsFloat(0);
+            PintaEdicao(t.DBEdit16, false, clInactiveBorder);
+            t.Item("ICMS").AsFloat(a.aliquotaInicial);
+            t.Item("REDUCAO_ICMS").AsFloat(0);
         } else if (a.tipoReducao != 0) {
-            PintaEdicao(DBEdit16, true);
+            PintaEdicao(t.DBEdit16, true);
         } else {
-            PintaEdicao(DBEdit16, false, clInactiveBorder);
-            Item("REDUCAO_ICMS").AsFloat(0);
+            PintaEdicao(t.DBEdit16, false, clInactiveBorder);
+            t.Item("REDUCAO_ICMS").AsFloat(0);
         }
     }
-    ConfiguraGruposIcmsST(a.st == 1);
-    if (edtIcmsDiferido) HabilitaDiferimento(a.situacao_icms, *edtIcmsDiferido, int(a.diferimento));
+    t.ConfiguraGruposIcmsST(a.st == 1);
+    if (t.edtIcmsDiferido) HabilitaDiferimento(a.situacao_icms, *t.edtIcmsDiferido, int(a.diferimento));
 }
 
 // Outside the CIAP credit: the ICMS computed from the item and the invoice's totals (rate,
 // reduction, base and value unless single-phase), and the item's shares of the invoice's
 // expenses and discount; then the DIFAL again.
-void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaIcms(TAvaliacaoSituacao& a)
+void AvaliacaoSituacaoItem::SituacaoCalculaIcms(TF_Nota_Entrada_Detalhe_Item_Novo& t, TAvaliacaoSituacao& a)
 {
     if (NumeroNota("CREDITO_CIAP") != 0) return;
-    auto n = [this](const char* c) { return NumeroItem(c); };
-    auto poe = [this](const char* c, double v) { Item(c).AsFloat(v); };
+    auto n = [&t](const char* c) { return t.NumeroItem(c); };
+    auto poe = [&t](const char* c, double v) { t.Item(c).AsFloat(v); };
     TValoresICMSItemEntrada v;
     v.Aliquota = n("ICMS");
     v.Reducao = n("REDUCAO_ICMS");
@@ -340,7 +374,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaIcms(TAvaliacaoSituacao& 
     v.CST090 = a.cst090 ? 1 : 0;
     v.PercentualDiferido = n("ICMS_DIFERIDO");
     v.DescontoItem = n("VALOR_DESCONTO_ITEM");
-    v.ValorPauta = n("VALOR_UNITARIO_PAUTA") > 0 ? Redonda(n("VALOR_UNITARIO_PAUTA") * n("quantidade_conversao"), 2) : 0;
+    v.ValorPauta = n("VALOR_UNITARIO_PAUTA") > 0 ? t.Redonda(n("VALOR_UNITARIO_PAUTA") * n("quantidade_conversao"), 2) : 0;
     v.ModalidadeICMS = int(n("MODALIDADE_ICMS"));
     v.NaoConsideraDesconto = n("NAO_CONSIDERA_DESCONTO") == 1 ? 1 : 0;
     v.AtualizaBase = a.atualiza_base ? 1 : 0;
@@ -349,26 +383,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaIcms(TAvaliacaoSituacao& 
     v.Item = n("SEQUENCIAL_ITEM_ENTRADA");
     v.Nota = NumeroNota("SEQUENCIAL_NOTA_ENTRADA");
     CalculaICMSItemEntrada(v);
-    if (!V_TributacaoMonofasica) {
+    if (!t.V_TributacaoMonofasica) {
         poe("ICMS", v.Aliquota);
         poe("REDUCAO_ICMS", v.Reducao);
-        if (BuscaBaseICMS() || n("BASE_CALCULO_ICMS") == 0) poe("BASE_CALCULO_ICMS", v.Base);
+        if (t.BuscaBaseICMS() || n("BASE_CALCULO_ICMS") == 0) poe("BASE_CALCULO_ICMS", v.Base);
         if (a.atualiza_valor_imposto) poe("VALOR_ICMS_NFE", v.ValorICMS);
     }
     a.despesas = v.DespesasRateadas;
     a.desconto = v.DescontoRateado;
     poe("DESPESAS_ACESSORIAS", a.despesas);
     poe("DESCONTO_NOTA", a.desconto);
-    if (TField* t = MainTable->FindField(QStringLiteral("CODIGO_TIPO_TRIBUTACAO"))) t->AsFloat(a.tipoIcms);
-    RecalculaDifalCompleto();
+    if (TField* tipo = t.MainTable->FindField(QStringLiteral("CODIGO_TIPO_TRIBUTACAO"))) tipo->AsFloat(a.tipoIcms);
+    t.RecalculaDifalCompleto();
 }
 
 // The IPI base and value: a taxed IPI on the goods, expenses, freight less the discount (unless
 // the item ignores it); an untaxed one at rate 0, its base taking the IPI value in.
-void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaIpi(TAvaliacaoSituacao& a)
+void AvaliacaoSituacaoItem::SituacaoCalculaIpi(TF_Nota_Entrada_Detalhe_Item_Novo& t, TAvaliacaoSituacao& a)
 {
-    auto n = [this](const char* c) { return NumeroItem(c); };
-    auto poe = [this](const char* c, double v) { Item(c).AsFloat(v); };
+    auto n = [&t](const char* c) { return t.NumeroItem(c); };
+    auto poe = [&t](const char* c, double v) { t.Item(c).AsFloat(v); };
     const double d = n("NAO_CONSIDERA_DESCONTO") == 1 ? 0 : a.desconto;
     if (a.tipoIpi == 1) {
         if (a.atualiza_base_ipi) poe("BASE_CALCULO_IPI", n("VALOR_MERCADORIA") + a.despesas - d + n("VALOR_FRETE"));
@@ -382,16 +416,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaIpi(TAvaliacaoSituacao& a
 
 // The PIS/COFINS bases (not on a complement invoice; without the ICMS where it is highlighted)
 // and values for a taxed or rated CST; any other clears their rates and values.
-void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaPisCofins(TAvaliacaoSituacao& a)
+void AvaliacaoSituacaoItem::SituacaoCalculaPisCofins(TF_Nota_Entrada_Detalhe_Item_Novo& t, TAvaliacaoSituacao& a)
 {
-    auto n = [this](const char* c) { return NumeroItem(c); };
-    auto poe = [this](const char* c, double v) { Item(c).AsFloat(v); };
+    auto n = [&t](const char* c) { return t.NumeroItem(c); };
+    auto poe = [&t](const char* c, double v) { t.Item(c).AsFloat(v); };
     if (a.atualiza_base_pis_cofins && NumeroNota("CATEGORIA_NOTA_COMPLEMENTO") == 0) {
         const double b = n("VALOR_MERCADORIA") + a.despesas - a.desconto + n("VALOR_FRETE");
         poe("BASE_CALCULO_PIS", b);
         poe("BASE_CALCULO_COFINS", b);
     }
-    if (n("VALOR_ICMS_DESTACADO_NFE") > 0) CalculaBasePisCofinsSemIcms(n("VALOR_MERCADORIA"), a.despesas, a.desconto, n("VALOR_FRETE"));
+    if (n("VALOR_ICMS_DESTACADO_NFE") > 0) t.CalculaBasePisCofinsSemIcms(n("VALOR_MERCADORIA"), a.despesas, a.desconto, n("VALOR_FRETE"));
     if (a.tipoPisCofins == 1 || a.tipoPisCofins == 3) {
         if (a.atualiza_valor_pis) poe("VALOR_PIS_NFE", n("ALIQUOTA_PERCENTUAL_PIS") * n("BASE_CALCULO_PIS") / 100);
         if (a.atualiza_valor_cofins) {
@@ -404,41 +438,41 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaPisCofins(TAvaliacaoSitua
 }
 
 // The ISS base (goods and expenses less the discount, unless the item ignores it) and value.
-void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaIss(TAvaliacaoSituacao& a)
+void AvaliacaoSituacaoItem::SituacaoCalculaIss(TF_Nota_Entrada_Detalhe_Item_Novo& t, TAvaliacaoSituacao& a)
 {
-    auto n = [this](const char* c) { return NumeroItem(c); };
+    auto n = [&t](const char* c) { return t.NumeroItem(c); };
     const double d = n("NAO_CONSIDERA_DESCONTO") == 1 ? 0 : a.desconto;
-    if (a.atualiza_base_iss) Item("BASE_CALCULO_ISS").AsFloat(n("VALOR_MERCADORIA") + a.despesas - d);
-    if (a.atualiza_valor_iss) Item("VALOR_ISS").AsFloat(n("ALIQUOTA_ISS") * n("BASE_CALCULO_ISS") / 100);
+    if (a.atualiza_base_iss) t.Item("BASE_CALCULO_ISS").AsFloat(n("VALOR_MERCADORIA") + a.despesas - d);
+    if (a.atualiza_valor_iss) t.Item("VALOR_ISS").AsFloat(n("ALIQUOTA_ISS") * n("BASE_CALCULO_ISS") / 100);
 }
 
 // The credits follow a CST that changed since the last evaluation.
-void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoAtualizaCreditos(TAvaliacaoSituacao& a)
+void AvaliacaoSituacaoItem::SituacaoAtualizaCreditos(TF_Nota_Entrada_Detalhe_Item_Novo& t, TAvaliacaoSituacao& a)
 {
-    if (sit_trib_Old != sit_trib_New || sit_trib_pis_cofins_old != sit_trib_pis_cofins_new || sitTribIPIOld != sitTribIPINew)
-        AtualizaCreditosImpostos(int(a.tipoIcms), int(a.st), int(a.tipoIpi), int(a.tipoPisCofins), int(a.incideCustoMedio));
-    sit_trib_Old = sit_trib_New;
-    sit_trib_pis_cofins_old = sit_trib_pis_cofins_new;
-    sitTribIPIOld = sitTribIPINew;
+    if (t.sit_trib_Old != t.sit_trib_New || t.sit_trib_pis_cofins_old != t.sit_trib_pis_cofins_new || t.sitTribIPIOld != t.sitTribIPINew)
+        t.AtualizaCreditosImpostos(int(a.tipoIcms), int(a.st), int(a.tipoIpi), int(a.tipoPisCofins), int(a.incideCustoMedio));
+    t.sit_trib_Old = t.sit_trib_New;
+    t.sit_trib_pis_cofins_old = t.sit_trib_pis_cofins_new;
+    t.sitTribIPIOld = t.sitTribIPINew;
 }
 
 // Under a special regime: the relieved ICMS and the relief from the relief rate (none: a relief
 // left on the item is cleared).
-void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaDesoneracao(TAvaliacaoSituacao& a)
+void AvaliacaoSituacaoItem::SituacaoCalculaDesoneracao(TF_Nota_Entrada_Detalhe_Item_Novo& t, TAvaliacaoSituacao& a)
 {
     if (!a.atualiza_valor_desoneracao || a.regime != 1) return;
-    auto n = [this](const char* c) { return NumeroItem(c); };
-    V_Valor_ICMS = V_Valor_Desonerado = 0;
+    auto n = [&t](const char* c) { return t.NumeroItem(c); };
+    t.V_Valor_ICMS = t.V_Valor_Desonerado = 0;
     if (n("ALIQUOTA_DESONERACAO") > 0) {
         Decimal icms, desonerado;
         CalculaValorDesoneracao(icms, desonerado, Decimal::FromDouble(n("BASE_CALCULO_ICMS")), Decimal::FromDouble(n("ICMS")),
                                 Decimal::FromDouble(n("ALIQUOTA_DESONERACAO")));
-        V_Valor_ICMS = icms.ToDouble();
-        V_Valor_Desonerado = desonerado.ToDouble();
-        Item("VALOR_ICMS_NFE").AsFloat(V_Valor_ICMS);
-        Item("VALOR_DESONERACAO").AsFloat(V_Valor_Desonerado);
+        t.V_Valor_ICMS = icms.ToDouble();
+        t.V_Valor_Desonerado = desonerado.ToDouble();
+        t.Item("VALOR_ICMS_NFE").AsFloat(t.V_Valor_ICMS);
+        t.Item("VALOR_DESONERACAO").AsFloat(t.V_Valor_Desonerado);
     } else if (n("VALOR_DESONERACAO") > 0) {
-        Item("VALOR_DESONERACAO").AsFloat(0);
+        t.Item("VALOR_DESONERACAO").AsFloat(0);
     }
 }
 
@@ -647,23 +681,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaImpostoEntradaAutomatico()
         return;
     }
     btnVisualizaRegrasImpostos->Visible(true);
-    BloqueiaTributacaoItem();
+    BloqueioTributacaoItem::BloqueiaTributacaoItem(*this);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::BloqueiaTributacaoItem()
+void BloqueioTributacaoItem::BloqueiaTributacaoItem(TF_Nota_Entrada_Detalhe_Item_Novo& janela)
 {
     // Every tax control the rules fill, with the look-up buttons beside them.
     for (TWinControl* c : std::initializer_list<TWinControl*>{
-             DBEdit18, DBEdit20, DBEdit4, DBEdit16, edtIcmsDiferido, DBEdit45, DBEdit37, DbEdtAliquotaRedAproveitamentoICMSST,
-             DbEdtAliquotaAproveitamentoICMSST, Edt_AliquotaEstadoOrigem, DBLCBFormatoICMSST, DBEdit38, DBEdit5, DBEdit49, DBEdit50,
-             DBEdit51, DBEdit53, DBEdit54, Edt_CreditoPresumido})
+             janela.DBEdit18, janela.DBEdit20, janela.DBEdit4, janela.DBEdit16, janela.edtIcmsDiferido, janela.DBEdit45, janela.DBEdit37, janela.DbEdtAliquotaRedAproveitamentoICMSST,
+             janela.DbEdtAliquotaAproveitamentoICMSST, janela.Edt_AliquotaEstadoOrigem, janela.DBLCBFormatoICMSST, janela.DBEdit38, janela.DBEdit5, janela.DBEdit49, janela.DBEdit50,
+             janela.DBEdit51, janela.DBEdit53, janela.DBEdit54, janela.Edt_CreditoPresumido})
         if (c) {
             c->Enabled(false);
-            if (c != DBLCBFormatoICMSST) c->Color(clBtnFace);
+            if (c != janela.DBLCBFormatoICMSST) c->Color(clBtnFace);
         }
-    for (TSpeedButton* b : {b_cfop, b_STributaria, SpeedButton11, b_base_credito, b_tipo_credito, b_sit_pis_cofins})
+    for (TSpeedButton* b : {janela.b_cfop, janela.b_STributaria, janela.SpeedButton11, janela.b_base_credito, janela.b_tipo_credito, janela.b_sit_pis_cofins})
         if (b) b->Enabled(false);
-    for (TDBCheckBox* b : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota}) b->Enabled(false);
+    for (TDBCheckBox* b : {janela.cbIcms, janela.cbIpi, janela.cbPis, janela.cbCofins, janela.CBICMSST, janela.cbxDifAliquota}) b->Enabled(false);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaIcmsDestacado(int estado)

@@ -54,7 +54,7 @@
 // (their statements, `U_Nota_Entrada_Detalhe_Novo_Financeiro_p.h`). Its dialogs of one use live
 // in `dialogs/`: the compensation dialog `TF_Nota_Entrada_Detalhe_Titulos_Compensacao` and the
 // advance-title list `TF_Nota_Entrada_Detalhe_Titulo_Adiantamento`. The set-up steps of the
-// areas other issues build (closing, SEFAZ storage query, workflow...) are members with empty
+// areas not built here (closing, SEFAZ storage query, workflow...) are members with empty
 // bodies that the frame already calls in their turn. While the window exists, a payable title is
 // entered from a purchase invoice: the title takes company, supplier, value, number and title
 // kind from the invoice row in its `MainTable`. It holds the members the payable-title screens
@@ -86,76 +86,6 @@
 // `NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA` stand for them, so a demo invoice saved without any
 // closes.
 //
-// the purchase-invoice detail `TF_Nota_Entrada_Detalhe_Novo` ("Detalhes Nota Entrada", global
-// `F_Nota_Entrada_Detalhe_Novo`) on `TF_DetailGrid2`, editing the browser's current row. One
-// class over units by subject: the frame (creation of its ten dialogs, data sets, save, new,
-// close), `_Exibicao` (the show sequence, the tab change with the database's generators, the
-// editing areas by situation, the identification and analysis locks), `_Categoria` (the entry
-// category's set-up, its lookup, the return numbering and its lock at save, the bulletin's
-// financial rule and the import check of an item), `_Itens` (the items' data set
-// `Q_Item_Entrada`: its write statements with their conversions, display formats, a new item's
-// defaults and the IPI default on edit), `_Totais` (the weights, composed items and their
-// decomposition from the items, `ArredondaCasas`, the invoice total `Valor_Total` on the bottom
-// panel's edits and `AtualizaValorNota`), `_Listas` (the lists shown with the invoice: cost
-// distribution and what is left to distribute, apportioned invoices, export invoices, asset
-// history, attachments of the invoice and its titles, bulletins, freight letter, supply orders,
-// related-document types, the reference flag, with their writes; the card-sale rule and the
-// refund mode), `_Reclassificacao` (the save's commit hook to the reclassification webhook),
-// `_Workflow` (the clearing's workflow state and its lock), `_SQL` (its statements,
-// `U_Nota_Entrada_Detalhe_Novo_p.h`), `_Cabecalho` (the partner by code, CNPJ or look-up with
-// its rural property and the formats it sets; company, dates, model, series, the key's
-// consultation trigger, currency, requester; the header's handlers are wired here),
-// `_Transporte` (the freight-modality list, the category's transport defaults and locks, the
-// carrier, modality and city exits; the accounting tab's commitment and cost object; the energy
-// tab's defaults), `_Fechamentos` (the contract instalment and the sales, purchase-commission
-// and freight closings, each record free unless another invoice holds it), `_Cabecalho_SQL`
-// (their statements, `U_Nota_Entrada_Detalhe_Novo_Cabecalho_p.h`), `_AbaItens` (the items tab:
-// search by code or name, marks kept in the cache, add and change through the item window, the
-// marked items deleted one transaction each with their dependent rows, what follows an item's
-// save, the purchase-order history), `_Tributacao` (the tax rows by CFOP: the grid, the CFOP box
-// checked against the states, "Processar", rows typed through the tax dialog, the configured
-// remark, the credited ICMS and the DIFAL titles), `_Itens_SQL` (their statements,
-// `U_Nota_Entrada_Detalhe_Novo_Itens_p.h`), `_Financeiro` (the financial tab's payable titles:
-// adding them as the carrier's instalment plan in one transaction or as one title prepared on
-// the payables screen, the due-date suggestion and the title number, changing, deleting and
-// unlinking them, and which commands the category, the current title and the cost distribution
-// allow), `_Financeiro_Compensacao` (advances of the purchase orders tied, the offset
-// receivables' list, the refund the advances leave), `_Financeiro_Custo` (the cost distribution:
-// add, change, delete, the row checks before posting, the apportioning table), `_Financeiro_SQL`
-// (their statements, `U_Nota_Entrada_Detalhe_Novo_Financeiro_p.h`). Its dialogs of one use live
-// in `dialogs/`: the compensation dialog `TF_Nota_Entrada_Detalhe_Titulos_Compensacao` and the
-// advance-title list `TF_Nota_Entrada_Detalhe_Titulo_Adiantamento`. The set-up steps of the
-// areas other issues build (closing, SEFAZ storage query, workflow...) are members with empty
-// bodies that the frame already calls in their turn. While the window exists, a payable title is
-// entered from a purchase invoice: the title takes company, supplier, value, number and title
-// kind from the invoice row in its `MainTable`. It holds the members the payable-title screens
-// read (`MainTable`, `flag`, `InsereDataVencimentoTitulo`), the switches the record rules read,
-// `validar_emissao_compra`, `verifica_conta_contabil`, `retornaSituacaoNfe` and
-// `HabilitaFornecedorOuCliente`. The dialogs beside it (`U_Nota_Entrada_Frete_Novo`,
-// `_Detalhe_Ordem_Novo`, `_Detalhe_Outra_Tributacao_Novo`, `_Detalhe_Custo_Novo`,
-// `_Detalhe_Documentos_Novo`) hold only their frames; the divergences
-// (`U_Consulta_Divergencia_Detalhe_Novo`, mandatory ones red) and the write-off's justification
-// (`U_Consulta_Divergencia_Baixar`), the asset notes (`_Detalhe_Historico_Equipamento_Novo`:
-// only an asset the items charged) and attachments (`_Detalhe_Anexos_Novo`: the bytes stored
-// after the row), the referenced documents
-// (`U_Nota_entrada_Detalhe_Documento_Referenciados_Novo`, one per use: the tab of the invoice's
-// kind, every look-up's values bound) and the advance titles
-// (`dialogs/U_Nota_Entrada_Detalhe_Titulo_Adiantamento`: all chosen titles linked or none) are
-// built, with the rows' checks of the window in `_Novo_Documentos.cpp`; the tax dialog
-// `_Detalhe_Tributacao_Novo` keeps one tax row (a typed row only exempt or other amounts), and
-// `_Detalhe_OC_Novo` lists the invoices of a purchase-order item's material. The typed key's
-// check at the company's XML storage and the e-document manager's synchronisation
-// (`_Novo_Sefaz.cpp`: only a 44-digit key is sent; `ErroChaveAcessoSefaz` for the browser's
-// save), the payment protocol of a closed invoice (`_Novo_Protocolo.cpp`, three to a page) and
-// sending the divergences for analysis (`_Novo_Analise.cpp`) are built. Closing and reopening
-// (`_Novo_Fechamento.cpp`: `b_conferir_notaClick`, also the menu and the save's and new's own
-// close, and `Verifica_Divergencia`) run every check before any write: SEFAZ's situation of the
-// key (only 100 and 150 authorise) and the recipient's confirmation once per key, the bulletin's
-// weight, finished inventories, closed ledgers, a linked return, approved titles; the writes go
-// in one transaction, and a save the webhook refuses is undone and the invoice saved again as it
-// was. The stand-in's validation records no divergences of its own: a test's rows in
-// `NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA` stand for them, so a demo invoice saved without any
-// closes.
 #include "purchases/common/ContextoNotaEntrada.h"
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/core/Variant.h"
@@ -271,7 +201,6 @@ public:
     int utilizaQuantidadeCaixa = 0;
     int vNF_Frete = 0;
     double FsolicitarBoletimOcorrencia = 0;
-    double solicitarBoletimOcorrencia() const { return FsolicitarBoletimOcorrencia; }
     int Estoque = 0;
     int vInformarQtdeAuxMovEstoque = 0;
     // Read by the record rules; an invoice of a bulletin category takes a financial rule.
@@ -328,11 +257,6 @@ public:
     TRpRegion* ppRegion1 = nullptr;    // the payee's bank
     TRpDBText* ppDBText4 = nullptr;    // NOTA_ENTRADA
     TRpDBText* ppDBText334 = nullptr;  // TITULO
-    void btnProtocoloClick(TObject* Sender);
-    void ppProtocoloBeforePrint(TObject* Sender);
-    void ppDetailBand1BeforePrint(TObject* Sender);
-    // Lays the protocol out once; its pipeline is the name ppBDEProtocolo.
-    void MontaProtocolo();
     static constexpr const char* ppBDEProtocolo = "BDEProtocolo";
     TQuery Q_Parametros{kDataBase};
     TQuery Q_ParametrosFinanceiro{kDataBase};
@@ -359,8 +283,6 @@ public:
     // freight and other-tax lists that their dialogs fill.
     TUpdateSQL Upd_Ordem_Compra_Entregue;
     TUpdateSQL Upd_Outra_Tributacao;
-    void Q_Ordem_Compra_EntregueAfterInsert(TDataSet* DataSet);
-    void Q_Outra_TributacaoAfterInsert(TDataSet* DataSet);
     // The other taxes and withholdings of the taxes tab: the list's source, its commands and
     // the checks and regeneration of a stored line.
     TDataSource DS_Outra_Tributacao;
@@ -368,20 +290,6 @@ public:
     TMenuItem* Adiciona5 = nullptr;
     TMenuItem* Modifica5 = nullptr;
     TMenuItem* Exclui5 = nullptr;
-    void LigaOutraTributacao();
-    void b_add_tributacaoClick(TObject* Sender);
-    void b_modifica_tributacaoClick(TObject* Sender);
-    void b_del_tributacaoClick(TObject* Sender);
-    void view_OutrosImpostosDblClick(TObject* Sender);
-    void Adiciona5Click(TObject* Sender);
-    void Modifica5Click(TObject* Sender);
-    void Exclui5Click(TObject* Sender);
-    void Q_Outra_TributacaoBeforePost(TDataSet* DataSet);
-    void Q_Outra_TributacaoAfterPost(TDataSet* DataSet);
-    void Q_Outra_TributacaoAfterScroll(TDataSet* DataSet);
-    void Q_Outra_TributacaoAfterOpen(TDataSet* DataSet);
-    void Q_Frete_NotaAfterInsert(TDataSet* DataSet);
-    void LigaSubDialogos();
 
     // ---- the controls bound to the invoice row through DS_Nota_Entrada ----
     TDataSource DS_Nota_Entrada;
@@ -544,36 +452,12 @@ public:
     TcxGridColumn* RecepcaoFisicaDBDifQtde = nullptr;
     TcxGridDBTableView* cxGridDBTableView1 = nullptr; // the divergences sent to the console
     TcxGridDBBandedTableView* view_ItensOcorrencias = nullptr;
-    void TabSheetConferenciaShow(TObject* Sender);
-    void tbsDivergenciaNotaShow(TObject* Sender);
-    void tbsDivergenciaCompraShow(TObject* Sender);
-    void tbsDivergenciaResolvidaShow(TObject* Sender);
-    void pgcConferenciaChange(TObject* Sender);
     // Clears the warnings with a justification (the invoice closes), or asks the workflow to.
     void b_baixarClick(TObject* Sender);
-    void Q_CompraBeforeOpen(TDataSet* DataSet);
-    void Q_DivergenciasBeforeOpen(TDataSet* DataSet);
-    void Q_DivergenciaRecepcaoFisicaAfterOpen(TDataSet* DataSet);
-    void Q_DivergenciaRecepcaoFisicaDetAfterOpen(TDataSet* DataSet);
-    void view_ConferenciaCustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo, bool& ADone);
-    void RecepcaoFisicaDBDifPesoCustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo,
-                                               bool& ADone);
-    void RecepcaoFisicaDBDifQtdeCustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo,
-                                               bool& ADone);
-    void view_RecepcaoFisicaCanFocusRecord(TcxCustomGridTableView* Sender, TcxGridRecord* ARecord, bool& AAllow);
-    void view_RecepcaoFisicaDetCanFocusRecord(TcxCustomGridTableView* Sender, TcxGridRecord* ARecord, bool& AAllow);
-    // Validates the invoice and refuses (raising EAbort) while any mandatory divergence is left.
-    void verificaAdvertenciaObrigatoria();
-    // The workflow request of a clearing: refused with a mandatory divergence; with warnings the
-    // justification is asked and one pending request is recorded.
-    void verificaAdvertencia();
     // The tab change's part: the reception grid's bands by the category, and the tab's data
     // read again while it is the one shown.
     void AjustaBandasRecepcao();
     void AbreConferencia();
-    // The reception grid's columns by the category: pieces hidden and weights captioned
-    // "Quantidade" for a material reception, both shown with "Kg" otherwise.
-    void ExibeColunasRecepcao(bool recepcaoMaterial);
 
     // ---- the lower tabs ----
     TPanel* pnlPageControl2 = nullptr;
@@ -622,7 +506,6 @@ public:
     void Grava() override;
     void B_GravaClick(TObject* Sender) override;
     void B_NovoClick(TObject* Sender) override;
-    void DS_Item_EntradaStateChange(TObject* Sender);
     // True when the invoice's entry category asks that no purchase order be issued after
     // the invoice.
     bool validar_emissao_compra();
@@ -637,36 +520,6 @@ public:
     // and its derived columns are completed; a refusal aborts the post and leaves the item in
     // edit. Unattended (ImportandoMultiCte) the marked checks raise instead of asking.
     void Q_Item_EntradaBeforePost(TDataSet* DataSet);
-    // What the gate's steps share: the item, the item window when it edits this item, and the
-    // item's CFOP as the gate found it.
-    struct TPortaoItem {
-        TQuery& item;
-        TF_Nota_Entrada_Detalhe_Item_Novo* janela;
-        bool naJanela;
-        double cfop;
-    };
-    // The gate's steps, in their order.
-    void ConfereQuantidadeEstoque(TPortaoItem& g);
-    void ConfereTributosCfop(TPortaoItem& g);
-    void ConfereParcelasCiap(TPortaoItem& g);
-    void ConfereUfDesembaraco(TPortaoItem& g);
-    void RecalculaItemNaJanela(TPortaoItem& g);
-    void ConfereRateioCategoria(TPortaoItem& g);
-    void CompletaAgregado(TPortaoItem& g);
-    void ConfereImportacao(TPortaoItem& g);
-    void ConfereCustoUnitario(TPortaoItem& g);
-    void CompletaColunasDerivadas(TPortaoItem& g);
-    void ConfereBoletimOcorrencia(TPortaoItem& g);
-    void ConfereCiap(TPortaoItem& g);
-    void ConfereObservacaoLivros(TPortaoItem& g);
-    void ConfereQuantidadeCaixa(TPortaoItem& g);
-    void CompletaAlmoxarifado(TPortaoItem& g);
-    void ConfereIntermediador(TPortaoItem& g);
-    void ConfereNotaRemessa(TPortaoItem& g);
-    void CompletaOperacaoDief(TPortaoItem& g);
-    void ConfereSituacaoIcms(TPortaoItem& g);
-    void ConfereAliquotaInterna(TPortaoItem& g);
-    void GravaBensDoItem(TPortaoItem& g);
     // The item's derived columns (stock quantity, asset brand and model, PIS/COFINS) and the
     // ICMS-ST checks; also the quiet save's completion.
     void BeforePostItemEntrada();
@@ -679,100 +532,12 @@ public:
 
     // ---- showing, tabs and editing areas ----
     void FormShow(TObject* Sender) override;
-    // What the show's steps hand on: the invoice the show began on and its situation as the
-    // show found it.
-    struct TExibicaoNota {
-        TQuery& nota;
-        QString situacao;
-    };
-    // The show's steps, in their order (the base screen's show after the first).
-    void PreparaExibicao(TExibicaoNota& e);
-    void LeEstadoInicial(TExibicaoNota& e);
-    void AbreListasNota(TExibicaoNota& e);
-    void ExibeNaturezaDigitada(TExibicaoNota& e);
-    void ExibeNumeracao(TExibicaoNota& e);
-    void HabilitaTitulosManuais(TExibicaoNota& e);
-    void ExibeCategoria(TExibicaoNota& e);
-    void ExibeSituacao(TExibicaoNota& e);
-    void LeRegrasCategoria(TExibicaoNota& e);
-    void ExibeBoletinsSolicitante(TExibicaoNota& e);
-    void AbreBoletinsValores(TExibicaoNota& e);
-    void ExibeIva(TExibicaoNota& e);
-    void AbreReferenciadas(TExibicaoNota& e);
-    void AplicaEstadoTela(TExibicaoNota& e);
-    void ExibeRegraFinanceira(TExibicaoNota& e);
-    void GuardaValoresIniciais(TExibicaoNota& e);
-    void ExibeConferencia(TExibicaoNota& e);
-    void ExibeAnalise(TExibicaoNota& e);
-    void AplicaContratoImportado(TExibicaoNota& e);
-    void ExibeCompensacao(TExibicaoNota& e);
-    void LeRessarcimento(TExibicaoNota& e);
     void PageControl1Change(TObject* Sender);
     void ativaDesativaTela(bool status);
-    void habilitaDesabilitaCampos();
-    void HabilitaTelaAnalise(bool habilita);
-    // Sends the divergences for analysis, or takes them back, by the button's caption.
-    void b_EnviarAnaliseClick(TObject* Sender);
-    // Validates the invoice again and applies its workflow state (also ReabrirDivergncias1).
-    void b_reabrirClick(TObject* Sender);
-    void exibePageControlInferior();
-    void ExibePlacaVeiculo(bool exibe);
 
     // ---- the entry category ----
     void DBEdit28Exit(TObject* Sender);
-    // What the category exit's steps hand on: the exit's sender, the invoice, the category chosen
-    // and whether the invoice is new, as at the exit's start; the category's switches once read,
-    // and the freight, printing, transport and return marks the later steps read.
-    struct TEscolhaCategoria {
-        TObject* remetente;
-        TQuery& nota;
-        Variant categoria;
-        bool inserindo;
-        std::unique_ptr<TQuery> regras{};
-        double imprime = 0;
-        bool frete = false, transporte = false, devolucao = false;
-        // A switch of the category, 0 when blank.
-        double Regra(const char* coluna) const;
-    };
-    // The exit's steps, in their order: the first two also while the invoice is only shown,
-    // those between CategoriaLeObrigacoes and CategoriaExibeRecepcaoFisica only for a category that exists.
-    void CategoriaAbreParametros(TEscolhaCategoria& e);
-    void CategoriaLeImpressao(TEscolhaCategoria& e);
-    void CategoriaEscondeRelacionados(TEscolhaCategoria& e);
-    void CategoriaLeNome(TEscolhaCategoria& e);
-    void CategoriaLeRegras(TEscolhaCategoria& e);
-    void CategoriaLeObrigacoes(TEscolhaCategoria& e);
-    void CategoriaCompletaNovaNota(TEscolhaCategoria& e);
-    void CategoriaCompletaModelo(TEscolhaCategoria& e);
-    void CategoriaLeChaveCredito(TEscolhaCategoria& e);
-    void CategoriaAplicaProdutorRural(TEscolhaCategoria& e);
-    void CategoriaAplicaCreditoAtivo(TEscolhaCategoria& e);
-    void CategoriaExibeFisco(TEscolhaCategoria& e);
-    void CategoriaExibeRecepcaoEstoque(TEscolhaCategoria& e);
-    void CategoriaExibeFrete(TEscolhaCategoria& e);
-    void CategoriaExibeImpostos(TEscolhaCategoria& e);
-    void CategoriaExibeEquipamentoInvoice(TEscolhaCategoria& e);
-    void CategoriaEscolheVinculo(TEscolhaCategoria& e);
-    void CategoriaExibeOrdemAnimais(TEscolhaCategoria& e);
-    void CategoriaExibeContabil(TEscolhaCategoria& e);
-    void CategoriaExibeTransporte(TEscolhaCategoria& e);
-    void CategoriaExibeControlesTransporte(TEscolhaCategoria& e);
-    void CategoriaEscolheParceiro(TEscolhaCategoria& e);
-    void CategoriaNumeraDevolucao(TEscolhaCategoria& e);
-    void CategoriaExibeOrigem(TEscolhaCategoria& e);
-    void CategoriaNumeraNota(TEscolhaCategoria& e);
-    void CategoriaExibeRelacionados(TEscolhaCategoria& e);
-    void CategoriaExibeRecepcaoFisica(TEscolhaCategoria& e);
-    void CategoriaLeOrdemCompra(TEscolhaCategoria& e);
-    void CategoriaExibePaineis(TEscolhaCategoria& e);
-    void CategoriaCompletaEspecie(TEscolhaCategoria& e);
-    void CategoriaFocaIdentificacao(TEscolhaCategoria& e);
-    void CategoriaAplicaAbas(TEscolhaCategoria& e);
-    void DBEdit28KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void b_categoriaClick(TObject* Sender);
-    void VerificaRegraFinanceiraBO();
-    // The new return rule holds: its start is configured and the entry date is on or after it.
-    bool NovaDevolucaoFinanceira();
     void validaDadosImportacao();
 
     // ---- the accounting rule the record rules repeat, and the own NF-e's situation ----
@@ -790,17 +555,12 @@ public:
     // True, after its message, when a finished inventory after the entry date forbids the
     // command ("Fechar" or "Reabrir").
     bool ExisteInventarioPosterior(const QString& comando);
-    // True, after its message, when the ICMS/IPI or PIS/COFINS ledger of the entry date is closed.
-    bool ApuracaoFechada(double sequencialNota);
     // (SEFAZ's answer is read by DescricaoSituacaoSefaz and BuscaUFOrgaoSefaz,
     // purchases/invoices/SituacaoSefazEntrada.h, which the browser shares.)
 
     // ---- the steps other areas fill; this window fixes when they run ----
     // The closing's divergence evaluation (sets SITUACAO to D, V or F).
     virtual void Verifica_Divergencia();
-    // The reclassification webhook, told once of a closed ("I") or reopened ("D") invoice with
-    // composed items when EnviaWebHooks is "S"; the save calls it inside its transaction.
-    void EnviaReclassificacaoNota(uint8_t operacao);
     virtual void ConfiguraAbaEnergia();
     virtual void Edit1Exit(TObject* Sender);
     virtual void ExibeCamposTransparentes();
@@ -813,29 +573,16 @@ public:
     virtual void AtualizaBotaoHistoricoOC();
     virtual void VerificaPropriedadeRural();
     virtual void edtParcelaExit(TObject* Sender);
-    // The company's refund mode; "N" for a company without its materials parameters.
-    QString LeRessarcimentoAutomatico();
     virtual void AplicaModalidadesCategoria();
 
     // ---- the rows the documents, asset-history and attachments dialogs edit, and the advance
     // and divergence dialogs (U_Nota_Entrada_Detalhe_Novo_Documentos.cpp) ----
-    void LigaListasDocumentos();
-    void Q_HistoricoEquipAfterInsert(TDataSet* DataSet);
-    // An asset the invoice's items did not charge is refused; OBSERVACAO keeps the first 40
-    // characters of the remarks.
-    void Q_HistoricoEquipBeforePost(TDataSet* DataSet);
-    void Q_NotaEntradaAnexosAfterInsert(TDataSet* DataSet);
-    // Writes the row and, when a file was chosen in the dialog, its bytes into ARQUIVO.
-    void Q_NotaEntradaAnexosAfterPost(TDataSet* DataSet);
     TUpdateSQL UPD_DocumentosRelacionados;
-    void q_DocumentosRelacionadosAfterInsert(TDataSet* DataSet);
     // The row's checks by the dialog's tab: a document must be named, typed numbers resolve to
     // their keys, a document already related is refused, the relation keys and TIPO are written,
     // a load list brings its outgoing invoices, manual apportioning needs a value, a farmer's
     // document needs the farmer's own property.
     void q_DocumentosRelacionadosBeforePost(TDataSet* DataSet);
-    // A farmer's NF-e key against the property's tax id and state and the typed document.
-    void VerificaChaveNotaProdutor();
     // A new or the current related document through the dialog, which lives for this use only.
     void b_addDocumentosRelacionadosClick(TObject* Sender);
     void B_modificaRefClick(TObject* Sender);
@@ -862,32 +609,16 @@ public:
     TSpeedButton* B_ExcluiAnexos = nullptr;
     TcxGridDBTableView* view_Anexos = nullptr;
     TPopupMenu* PopupMenu14 = nullptr;
-    void CriaAbasRelacionados();
-    // Reopens the related documents; with rows the type and the manual apportioning are locked.
-    void AtualizaDocumentosRelacionados();
-    void b_delDocumentosRelacionadosClick(TObject* Sender);
-    void dbcomboTipoCloseUp(TObject* Sender);
-    void checkRateioManualClick(TObject* Sender);
     // Key of the entry or outgoing invoice the current row names; -1 after a message.
     double sequencial_nota(TTipo_Nota tipo_nota);
-    bool verificaNotaRelacionada(const Variant& nota_relacionada);
     bool verificaRomaneioRelacionado(const Variant& nota_relacionada, const Variant& romaneio);
-    double retornaValorPendenteRel();
-    void validaValorRateioDocRel();
     void b_AdicionaHistoricoClick(TObject* Sender);
-    void b_ModificaHistClick(TObject* Sender);
     void b_ExcluiHistoricoClick(TObject* Sender);
-    void view_HistoricoEquipDblClick(TObject* Sender);
     void B_AdicionaAnexosClick(TObject* Sender);
     void B_ModificaAnexosClick(TObject* Sender);
     void B_ExcluiAnexosClick(TObject* Sender);
-    void view_AnexosDblClick(TObject* Sender);
-    void Q_NotaEntradaAnexosBeforePost(TDataSet* DataSet);
-    void Q_NotaEntradaAnexosAfterScroll(TDataSet* DataSet);
     // The "Arquivo" link: the stored bytes written to the private folder and opened, once confirmed.
     void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(TObject* Sender);
-    // Saves the invoice, leaving it in edit, so that rows referring to it can be written.
-    void GravaNotaAntes();
     // freight apportioning and export invoices
     TDataSource DS_Frete_Nota, DS_NotaEntradaInvoice;
     TSpeedButton* B_Adiciona_Nota = nullptr;
@@ -898,22 +629,13 @@ public:
     TcxGrid* cxGrid1 = nullptr;
     TcxGridDBTableView* view_NotaEntradaInvoice = nullptr;
     TPopupMenu* PopupMenu11 = nullptr;
-    void B_Adiciona_NotaClick(TObject* Sender);
-    void B_Exclui_NotaClick(TObject* Sender);
-    void Q_Frete_NotaAfterOpen(TDataSet* DataSet);
-    void Q_Frete_NotaBeforePost(TDataSet* DataSet);
     void SpeedButton4Click(TObject* Sender);
     void SpeedButton6Click(TObject* Sender);
     // The export-invoice search: the chosen invoice and its sales order into the row.
     void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(TObject* Sender);
-    void Q_NotaEntradaInvoiceAfterInsert(TDataSet* DataSet);
-    void Q_NotaEntradaInvoiceBeforePost(TDataSet* DataSet);
-    void Q_NotaEntradaInvoiceAfterPost(TDataSet* DataSet);
     // The export invoices' footer: their sum into valor_total_invoice, with a warning above the invoice's value.
     void cxGrid1DBTableView1TcxGridDBDataControllerTcxDataSummaryFooterSummaryItems0GetText(TcxGridSummaryItem* Sender, const Variant& AValue,
                                                                                           bool AIsFooter, QString& AText);
-    // The footer's text produced again (the sum into valor_total_invoice), warning when told.
-    void SomaInvoices(bool avisa);
 
     // ---- the purchase, cattle and supply orders the invoice delivers (U_Nota_Entrada_Detalhe_Novo_Ordens.cpp) ----
     TDataSource DS_Ordem_Compra_Entregue, DS_OrdCompAnimais, DS_OrdemAbastecimento;
@@ -924,7 +646,6 @@ public:
     TSpeedButton* btnExcluiOrdemAbastecimento = nullptr;
     TPopupMenu* PopupMenu15 = nullptr;
     TPopupMenu* PopupMenu12 = nullptr;
-    void CriaAbaOrdens();
     // ---- origin invoice, product reception, occurrence bulletins and freight letter ----
     // (U_Nota_Entrada_Detalhe_Novo_Boletins.cpp)
     TDBEdit* DBEdit16 = nullptr;          // ID_RECEPCAO_PRODUTO
@@ -933,31 +654,12 @@ public:
     TDBGrid* view_BoletimOcorrencia = nullptr;
     TPopupMenu* PopupMenu10 = nullptr;
     TDataSource DS_BO, DS_CartaFrete;
-    void CriaAreaBoletins();
-    void SetsolicitarBoletimOcorrencia(double Value);
-    void b_NF_OrigemClick(TObject* Sender);
     void SpeedButton7Click(TObject* Sender);
     void DBEdit16Exit(TObject* Sender);
     void SpeedButton8Click(TObject* Sender);
     void SpeedButton9Click(TObject* Sender);
-    // Adds (or subtracts) bulletin BO's product value to the invoice's products and total.
-    void PreencherDados(double BO, bool Adiciona);
-    void Q_CartaFreteAfterOpen(TDataSet* DataSet);
-    // Binds the purchase-order buttons (`ordens`) and the cattle-order buttons (`gado`) to their actions.
-    void LigaBotoesOrdens(bool ordens, bool gado);
-    // The company's purchase-invoice parameter: 0 allows a single purchase order per invoice.
-    bool PermiteVariasOrdensCompra();
     void b_add_ordemClick(TObject* Sender);
     void b_exclui_ordemClick(TObject* Sender);
-    // The typed order number must name an order of the invoice's supplier family, not issued after
-    // the invoice when the category asks so.
-    void Q_Ordem_Compra_EntregueBeforePost(TDataSet* DataSet);
-    void btnAdicionaOcClick(TObject* Sender);
-    void btnExcluiOcClick(TObject* Sender);
-    void qryOrdCompAnimaisAfterInsert(TDataSet* DataSet);
-    void btnAdicionaOrdemAbastecimentoClick(TObject* Sender);
-    void btnExcluiOrdemAbastecimentoClick(TObject* Sender);
-
 
     // ---- the header: partner, document data, transport, accounting, energy, closings ----
     // (U_Nota_Entrada_Detalhe_Novo_Cabecalho.cpp, _Transporte.cpp, _Fechamentos.cpp)
@@ -984,11 +686,7 @@ public:
     std::shared_ptr<TIdHTTP> IdHTTP1;
     // The pause before a result's text is written, so the emptied label is seen first.
     int PausaResultadoSefazMs = 300;
-    void SBConsultaSEFAZClick(TObject* Sender);
-    void SBSinconizaSEFAZClick(TObject* Sender);
-    void TimerSefazTimer(TObject* Sender);
     void CarregaParametrosXml();
-    void SolicitaSincronismoSefaz();
     TPanel* Panel4 = nullptr;
     TPanel* Pn_ModalidadeFrete = nullptr;
     TLabel* Label17 = nullptr;
@@ -1031,75 +729,33 @@ public:
     // The partner edit whose exit ran last: the search is by code or by CNPJ.
     TControl* ctrl = nullptr;
 
-    // partner
-    void DBEdit1Enter(TObject* Sender);
     void DBEdit1Exit(TObject* Sender);
-    void DBEdtCNPJPessoaExit(TObject* Sender);
     void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void DBEdit1Change(TObject* Sender);
     void b_fornecedorClick(TObject* Sender);
-    void edtCodTransparenteEnter(TObject* Sender);
-    void edtCNPJTransparenteEnter(TObject* Sender);
-    void edtCodTransparenteExit(TObject* Sender);
     void b_propriedadeClick(TObject* Sender);
     void DBEdit32Exit(TObject* Sender);
-    void DBEdit32KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void CarregaFornecedor();
-    void CarregaCliente();
-    void SelecionaFornecedorPorCNPJ(const QString& CGC, Variant& Codigo, Variant& UF, Variant& RazaoSocial);
-    void VerificaPropriedadeFornecedor();
-    void VerificaPropriedadeCliente();
-    void ExibePropriedadeRural(bool Value);
-    // document identification
-    void b_empresaClick(TObject* Sender);
     void DBEdit5Exit(TObject* Sender);
     void DBEdit5KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void DBDateEdit1Enter(TObject* Sender);
-    void dbDataEmissaoEnter(TObject* Sender);
     void DBDateEdit1Exit(TObject* Sender);
-    void DBDateEdit1PropertiesCloseUp(TObject* Sender);
-    void DBEdtModeloDocumentoExit(TObject* Sender);
     void DBEdit3Exit(TObject* Sender);
-    void DBEdit_ChaveAcessoNFeExit(TObject* Sender);
-    void b_moedaClick(TObject* Sender);
     void DBEdit31Exit(TObject* Sender);
-    void DBEdit31KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void b_solicitanteClick(TObject* Sender);
     void DBEdit11Exit(TObject* Sender);
     void DBEdit11KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void dbNFOrigemKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void Q_EspecieSerieBeforeOpen(TDataSet* DataSet);
-    // Reloads the invoice row from the database and stays on it.
-    void RecarregaNota();
-    // The company consults keys at SEFAZ and the record is an NF-e (model "55").
-    bool ConsultaChaveAcessoHabilitada();
     // The key's query at the XML storage service (the SEFAZ area's); the key exit starts it.
     virtual void ConsultaNotaArmazenada();
     // transport
     void SugereTransportadora();
-    void DesabilitaTransporte();
-    void HabilitaTransporte();
     void DBEdit13Exit(TObject* Sender);
     void b_transportadoraClick(TObject* Sender);
     void DBEdit13KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void DBEdit17Exit(TObject* Sender);
-    void b_modalidadeClick(TObject* Sender);
-    void DBEdit17KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void btnCidadeOrigemClick(TObject* Sender);
     void DBEdit19Exit(TObject* Sender);
-    void DBEdit19KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void btnCidadeDestinoClick(TObject* Sender);
     void DBEdit22Exit(TObject* Sender);
-    void DBEdit22KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void Q_ModalidadeFreteBeforeOpen(TDataSet* DataSet);
-    void Q_ModalidadeTransporteBeforeOpen(TDataSet* DataSet);
     // accounting
     void b_empenhoClick(TObject* Sender);
     void DBEdit23Exit(TObject* Sender);
-    void DBEdit23KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void b_objeto_custoClick(TObject* Sender);
     void DBEdit24Exit(TObject* Sender);
-    void DBEdit24KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     // contract instalment and commission closings
     void btnContratoClick(TObject* Sender);
     void edtContratoExit(TObject* Sender);
@@ -1107,20 +763,9 @@ public:
     void btnParcelaClick(TObject* Sender);
     void edtParcelaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void edtDataVencimentoExit(TObject* Sender);
-    void SbtContaCorrenteClick(TObject* Sender);
-    void DBContaCorrenteExit(TObject* Sender);
-    void DBContaCorrenteKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void b_comissaoentidadeClick(TObject* Sender);
-    void DBE_ComissaoEntidadeExit(TObject* Sender);
-    void DBE_ComissaoEntidadeKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
     // ---- the items' data set ----
     TUpdateSQL Upd_Item_Entrada;
-    void Q_Item_EntradaAfterOpen(TDataSet* DataSet);
-    void Q_Item_EntradaBeforeInsert(TDataSet* DataSet);
-    void Q_Item_EntradaBeforeEdit(TDataSet* DataSet);
-    void Q_Item_EntradaAfterInsert(TDataSet* DataSet);
-    void Q_Item_EntradaAfterEdit(TDataSet* DataSet);
 
     // ---- figures of the invoice derived from its items, and its total ----
     // Net and gross weights of the items into PESO_LIQUIDO and PESO_BRUTO of the record in edit.
@@ -1135,20 +780,13 @@ public:
     void AtualizaValorNota();
     void DBEdit7Enter(TObject* Sender);
     void DBEdit7Exit(TObject* Sender);
-    void DBEdit9Enter(TObject* Sender);
     void DBEdit9Exit(TObject* Sender);
     void DBEdit8Exit(TObject* Sender);
     void DBEdit6Exit(TObject* Sender);
     void DBEdit27Exit(TObject* Sender);
-    void DBEdit26Exit(TObject* Sender);
     void DBEdit29Exit(TObject* Sender);
-    void DBEdit10Enter(TObject* Sender);
     // The spread of the invoice's discount and expenses over its items (its own area).
     virtual void RecalculaImpostoItens();
-    // The spread itself, then the remainders of the largest item and its distribution and the
-    // unit costs after a discount.
-    void ReprocessaImpostoItens();
-    void AjustaDiferencaRateio(double SequencialNota, double Descontos, double DespesasAcessorias);
 
     // ---- the items tab: search, marks, add, change, delete and the purchase-order history ----
     TSpeedButton* b_MarcarTodos = nullptr;
@@ -1159,52 +797,20 @@ public:
     TMenuItem* Exclui3 = nullptr;
     TMenuItem* Seleciona3 = nullptr;
     TDataSource DS_ItensOrdemCompra;
-    void cbCampoPesqClick(TObject* Sender);
-    void cbCampoPesqKeyPress(TObject* Sender, QChar& Key);
-    void edtPesqChange(TObject* Sender);
-    void b_MarcarTodosClick(TObject* Sender);
     void b_DesmarcarTodosClick(TObject* Sender);
     // The mark column's check box: the row is posted with its new mark and nothing else runs.
     void view_ItensEntradaSELECIONADOPropertiesEditValueChanged(TObject* Sender);
-    void b_add_itemClick(TObject* Sender);
-    void b_modifica_itemClick(TObject* Sender);
-    void b_exclui_itemClick(TObject* Sender);
-    void Adiciona3Click(TObject* Sender) { b_add_item->Click(); }
-    void Modifica3Click(TObject* Sender) { b_modifica_item->Click(); }
-    void Exclui3Click(TObject* Sender) { b_exclui_item->Click(); }
-    void view_ItensEntradaDblClick(TObject* Sender);
     void view_ItensEntradaGroupRowCollapsed(TObject* Sender);
-    void b_Historico_OCClick(TObject* Sender);
-    void Q_ItensOrdemCompraAfterScroll(TDataSet* DataSet);
-    void Q_Item_EntradaAfterPost(TDataSet* DataSet);
-    void Q_Item_EntradaBeforeDelete(TDataSet* DataSet);
-    void Q_Item_EntradaAfterDelete(TDataSet* DataSet);
-    void Q_Item_EntradaBeforeScroll(TDataSet* DataSet);
-    void Q_Item_EntradaAfterScroll(TDataSet* DataSet);
-    // Every item marked (1) or unmarked (0) in the cache only.
-    void MarcaItens(int valor);
     int QuantidadeItensSelecionados();
-    // The regeneration of the invoice's generated tax rows from its items.
-    void RegeraTributacaoAutomatica();
 
     // ---- the tax rows by CFOP ----
     TUpdateSQL UpdateSQL1;
     TDataSource ds_grid_tributacao;
     TSpeedButton* SpeedButton1 = nullptr;      // the CFOP search
     TSpeedButton* b_gera_tributacao = nullptr; // "Processar"
-    void Edit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void SpeedButton1Click(TObject* Sender);
-    void b_gera_tributacaoClick(TObject* Sender);
-    void b_adiciona_tributacaoClick(TObject* Sender);
     void MenuItem1Click(TObject* Sender) { b_adiciona_tributacao->Click(); }
-    void b_exclui_tributacaoClick(TObject* Sender);
     void MenuItem3Click(TObject* Sender) { b_exclui_tributacao->Click(); }
-    void Q_Grid_TributacaoAfterInsert(TDataSet* DataSet);
-    void Q_Grid_TributacaoBeforePost(TDataSet* DataSet);
-    void Q_Grid_TributacaoAfterOpen(TDataSet* DataSet);
-    void ds_grid_tributacaoDataChange(TDataSource* Sender, TField* Field);
-    void view_TributacaoCellClick(TObject* Sender);
-    void AtualizaGradesTributacao();
     // The remark configured for a CFOP, tax type, taxation kind and company (text; empty when none).
     Variant Observacao_Imposto(double CFOP, double Tipo_Imposto, double Tipo_Tributacao, double Codigo_empresa);
     // The credited ICMS of an invoice's tax rows.
@@ -1234,35 +840,15 @@ public:
     TcxGridDBTableView* view_TitulosCompensados = nullptr;
     // adding titles
     void b_add_vencimentoClick(TObject* Sender);
-    bool Valida_GeracaoTitPagar_ImpostosRetidos(double sequencialNotaEntrada);
-    void SugereVencimento(int origem, QString& vencimento);
-    // The items whose cost-object rows differ from their value stop the adding of titles.
-    void verificaDivergenciaRateioItem();
-    // the title grid
-    void b_modifica_vencimentoClick(TObject* Sender);
-    void b_exclui_vencimentoClick(TObject* Sender);
     void controlaBotoesTitulosPagar();
-    void Q_Titulo_PagarAfterOpen(TDataSet* DataSet);
     void Q_Titulo_PagarAfterScroll(TDataSet* DataSet);
-    void view_Titulo_PagarDblClick(TObject* Sender);
     void Adiciona2Click(TObject* Sender);
     void Modifica2Click(TObject* Sender);
     void Exclui2Click(TObject* Sender);
-    // advances, offsets and refund
-    void VinculaAdiantamentosOrdemCompra(TQuery& adiantamentos, TQuery& ordens, double valorNota, double sequencialNotaEntrada);
-    void VerificaRessarcimento();
-    // The window's list of offset receivables, read again for the invoice.
-    void AbreTitulosCompensados();
     // the cost distribution
     void b_AdicionaCustoClick(TObject* Sender);
     void b_ModificaCustoClick(TObject* Sender);
-    void b_ExcluiCustoClick(TObject* Sender);
-    void Q_DistribuicaoCustoAfterInsert(TDataSet* DataSet);
-    void Q_DistribuicaoCustoBeforePost(TDataSet* DataSet);
-    void Q_DistribuicaoCustoAfterOpen(TDataSet* DataSet);
-    void Q_DistribuicaoCustoAfterScroll(TDataSet* DataSet);
     void Q_Total_CustoAfterOpen(TDataSet* DataSet);
-    void view_DistribuicaoCustoDblClick(TObject* Sender);
     void SpeedButton2Click(TObject* Sender);
     void Edit2Exit(TObject* Sender);
     void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
@@ -1272,23 +858,298 @@ public:
     bool NumeradaPelaEmpresa() const { return !numeroProprio_.IsNullOrEmpty(); }
 
 private:
+    friend struct ItensMarcadosNotaEntrada;
+    friend struct NumeracaoNotaEntrada;
+    friend struct WorkflowNotaEntrada;
+    friend struct SefazNotaEntrada;
+    friend struct ParceiroNotaEntrada;
+    friend struct TitulosNotaEntrada;
+    friend struct ExibicaoNotaEntrada;
+    friend struct PortaoItemEntrada;
+    friend struct EscolhaCategoriaEntrada;
+    friend struct FechamentoNotaEntrada;
+
+    // ---- the flags the entry category sets ----
+    double solicitarBoletimOcorrencia() const { return FsolicitarBoletimOcorrencia; }
+
+    // ---- data sets (on "Data_Base"; each given the invoice key unless said otherwise) ----
+    void btnProtocoloClick(TObject* Sender);
+    void ppProtocoloBeforePrint(TObject* Sender);
+    void ppDetailBand1BeforePrint(TObject* Sender);
+    // Lays the protocol out once; its pipeline is the name ppBDEProtocolo.
+    void MontaProtocolo();
+    void Q_Ordem_Compra_EntregueAfterInsert(TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterInsert(TDataSet* DataSet);
+    void LigaOutraTributacao();
+    void b_add_tributacaoClick(TObject* Sender);
+    void b_modifica_tributacaoClick(TObject* Sender);
+    void b_del_tributacaoClick(TObject* Sender);
+    void view_OutrosImpostosDblClick(TObject* Sender);
+    void Adiciona5Click(TObject* Sender);
+    void Modifica5Click(TObject* Sender);
+    void Exclui5Click(TObject* Sender);
+    void Q_Outra_TributacaoBeforePost(TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterPost(TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterScroll(TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterOpen(TDataSet* DataSet);
+    void Q_Frete_NotaAfterInsert(TDataSet* DataSet);
+    void LigaSubDialogos();
+
+    // ---- the Conferência tab: the invoice's divergences, the reception check against what was
+    // physically received, the purchasing console's occurrences and the clearing of the warnings
+    // (U_Nota_Entrada_Detalhe_Novo_Conferencia.cpp) ----
+    void TabSheetConferenciaShow(TObject* Sender);
+    void tbsDivergenciaNotaShow(TObject* Sender);
+    void tbsDivergenciaCompraShow(TObject* Sender);
+    void tbsDivergenciaResolvidaShow(TObject* Sender);
+    void pgcConferenciaChange(TObject* Sender);
+    void Q_CompraBeforeOpen(TDataSet* DataSet);
+    void Q_DivergenciasBeforeOpen(TDataSet* DataSet);
+    void Q_DivergenciaRecepcaoFisicaAfterOpen(TDataSet* DataSet);
+    void Q_DivergenciaRecepcaoFisicaDetAfterOpen(TDataSet* DataSet);
+    void view_ConferenciaCustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo, bool& ADone);
+    void RecepcaoFisicaDBDifPesoCustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo,
+                                               bool& ADone);
+    void RecepcaoFisicaDBDifQtdeCustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo,
+                                               bool& ADone);
+    void view_RecepcaoFisicaCanFocusRecord(TcxCustomGridTableView* Sender, TcxGridRecord* ARecord, bool& AAllow);
+    void view_RecepcaoFisicaDetCanFocusRecord(TcxCustomGridTableView* Sender, TcxGridRecord* ARecord, bool& AAllow);
+    // Validates the invoice and refuses (raising EAbort) while any mandatory divergence is left.
+    void verificaAdvertenciaObrigatoria();
+    // The workflow request of a clearing: refused with a mandatory divergence; with warnings the
+    // justification is asked and one pending request is recorded.
+    void verificaAdvertencia();
+    // The reception grid's columns by the category: pieces hidden and weights captioned
+    // "Quantidade" for a material reception, both shown with "Kg" otherwise.
+    void ExibeColunasRecepcao(bool recepcaoMaterial);
+
+    // ---- the frame ----
+    void DS_Item_EntradaStateChange(TObject* Sender);
+
+    // ---- showing, tabs and editing areas ----
+    void habilitaDesabilitaCampos();
+    void HabilitaTelaAnalise(bool habilita);
+    // Sends the divergences for analysis, or takes them back, by the button's caption.
+    void b_EnviarAnaliseClick(TObject* Sender);
+    // Validates the invoice again and applies its workflow state (also ReabrirDivergncias1).
+    void b_reabrirClick(TObject* Sender);
+    void exibePageControlInferior();
+    void ExibePlacaVeiculo(bool exibe);
+
+    // ---- the entry category ----
+    void DBEdit28KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void VerificaRegraFinanceiraBO();
+    // The new return rule holds: its start is configured and the entry date is on or after it.
+    bool NovaDevolucaoFinanceira();
+
+    // ---- closing and reopening (U_Nota_Entrada_Detalhe_Novo_Fechamento.cpp) ----
+    // True, after its message, when the ICMS/IPI or PIS/COFINS ledger of the entry date is closed.
+    bool ApuracaoFechada(double sequencialNota);
+
+    // ---- the steps other areas fill; this window fixes when they run ----
+    // The reclassification webhook, told once of a closed ("I") or reopened ("D") invoice with
+    // composed items when EnviaWebHooks is "S"; the save calls it inside its transaction.
+    void EnviaReclassificacaoNota(uint8_t operacao);
+    // The company's refund mode; "N" for a company without its materials parameters.
+    QString LeRessarcimentoAutomatico();
+
+    // ---- the rows the documents, asset-history and attachments dialogs edit, and the advance
+    // and divergence dialogs (U_Nota_Entrada_Detalhe_Novo_Documentos.cpp) ----
+    void LigaListasDocumentos();
+    void Q_HistoricoEquipAfterInsert(TDataSet* DataSet);
+    // An asset the invoice's items did not charge is refused; OBSERVACAO keeps the first 40
+    // characters of the remarks.
+    void Q_HistoricoEquipBeforePost(TDataSet* DataSet);
+    void Q_NotaEntradaAnexosAfterInsert(TDataSet* DataSet);
+    // Writes the row and, when a file was chosen in the dialog, its bytes into ARQUIVO.
+    void Q_NotaEntradaAnexosAfterPost(TDataSet* DataSet);
+    void q_DocumentosRelacionadosAfterInsert(TDataSet* DataSet);
+    // A farmer's NF-e key against the property's tax id and state and the typed document.
+    void VerificaChaveNotaProdutor();
+
+    // ---- the related documents', asset history's and attachments' tabs: their controls, the
+    // type lock and the apportioning checks (U_Nota_Entrada_Detalhe_Novo_Relacionados.cpp) ----
+    void CriaAbasRelacionados();
+    // Reopens the related documents; with rows the type and the manual apportioning are locked.
+    void AtualizaDocumentosRelacionados();
+    void b_delDocumentosRelacionadosClick(TObject* Sender);
+    void dbcomboTipoCloseUp(TObject* Sender);
+    void checkRateioManualClick(TObject* Sender);
+    bool verificaNotaRelacionada(const Variant& nota_relacionada);
+    double retornaValorPendenteRel();
+    void validaValorRateioDocRel();
+    void b_ModificaHistClick(TObject* Sender);
+    void view_HistoricoEquipDblClick(TObject* Sender);
+    void view_AnexosDblClick(TObject* Sender);
+    void Q_NotaEntradaAnexosBeforePost(TDataSet* DataSet);
+    void Q_NotaEntradaAnexosAfterScroll(TDataSet* DataSet);
+    // Saves the invoice, leaving it in edit, so that rows referring to it can be written.
+    void GravaNotaAntes();
+    void B_Adiciona_NotaClick(TObject* Sender);
+    void B_Exclui_NotaClick(TObject* Sender);
+    void Q_Frete_NotaAfterOpen(TDataSet* DataSet);
+    void Q_Frete_NotaBeforePost(TDataSet* DataSet);
+    void Q_NotaEntradaInvoiceAfterInsert(TDataSet* DataSet);
+    void Q_NotaEntradaInvoiceBeforePost(TDataSet* DataSet);
+    void Q_NotaEntradaInvoiceAfterPost(TDataSet* DataSet);
+    // The footer's text produced again (the sum into valor_total_invoice), warning when told.
+    void SomaInvoices(bool avisa);
+
+    // ---- the purchase, cattle and supply orders the invoice delivers (U_Nota_Entrada_Detalhe_Novo_Ordens.cpp) ----
+    void CriaAbaOrdens();
+
+    // ---- origin invoice, product reception, occurrence bulletins and freight letter ----
+    void CriaAreaBoletins();
+    void SetsolicitarBoletimOcorrencia(double Value);
+    void b_NF_OrigemClick(TObject* Sender);
+    // Adds (or subtracts) bulletin BO's product value to the invoice's products and total.
+    void PreencherDados(double BO, bool Adiciona);
+    void Q_CartaFreteAfterOpen(TDataSet* DataSet);
+    // Binds the purchase-order buttons (`ordens`) and the cattle-order buttons (`gado`) to their actions.
+    void LigaBotoesOrdens(bool ordens, bool gado);
+    // The company's purchase-invoice parameter: 0 allows a single purchase order per invoice.
+    bool PermiteVariasOrdensCompra();
+    // The typed order number must name an order of the invoice's supplier family, not issued after
+    // the invoice when the category asks so.
+    void Q_Ordem_Compra_EntregueBeforePost(TDataSet* DataSet);
+    void btnAdicionaOcClick(TObject* Sender);
+    void btnExcluiOcClick(TObject* Sender);
+    void qryOrdCompAnimaisAfterInsert(TDataSet* DataSet);
+    void btnAdicionaOrdemAbastecimentoClick(TObject* Sender);
+    void btnExcluiOrdemAbastecimentoClick(TObject* Sender);
+
+    // ---- the header: partner, document data, transport, accounting, energy, closings ----
+    void SBConsultaSEFAZClick(TObject* Sender);
+    void SBSinconizaSEFAZClick(TObject* Sender);
+    void TimerSefazTimer(TObject* Sender);
+    void SolicitaSincronismoSefaz();
+    // partner
+    void DBEdit1Enter(TObject* Sender);
+    void DBEdtCNPJPessoaExit(TObject* Sender);
+    void DBEdit1Change(TObject* Sender);
+    void edtCodTransparenteEnter(TObject* Sender);
+    void edtCNPJTransparenteEnter(TObject* Sender);
+    void edtCodTransparenteExit(TObject* Sender);
+    void DBEdit32KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void CarregaFornecedor();
+    void CarregaCliente();
+    void SelecionaFornecedorPorCNPJ(const QString& CGC, Variant& Codigo, Variant& UF, Variant& RazaoSocial);
+    void VerificaPropriedadeFornecedor();
+    void VerificaPropriedadeCliente();
+    void ExibePropriedadeRural(bool Value);
+    // document identification
+    void b_empresaClick(TObject* Sender);
+    void DBDateEdit1Enter(TObject* Sender);
+    void dbDataEmissaoEnter(TObject* Sender);
+    void DBDateEdit1PropertiesCloseUp(TObject* Sender);
+    void DBEdtModeloDocumentoExit(TObject* Sender);
+    void DBEdit_ChaveAcessoNFeExit(TObject* Sender);
+    void b_moedaClick(TObject* Sender);
+    void DBEdit31KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void b_solicitanteClick(TObject* Sender);
+    void dbNFOrigemKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void Q_EspecieSerieBeforeOpen(TDataSet* DataSet);
+    // Reloads the invoice row from the database and stays on it.
+    void RecarregaNota();
+    // The company consults keys at SEFAZ and the record is an NF-e (model "55").
+    bool ConsultaChaveAcessoHabilitada();
+    void DesabilitaTransporte();
+    void HabilitaTransporte();
+    void b_modalidadeClick(TObject* Sender);
+    void DBEdit17KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void btnCidadeOrigemClick(TObject* Sender);
+    void DBEdit19KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void btnCidadeDestinoClick(TObject* Sender);
+    void DBEdit22KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void Q_ModalidadeFreteBeforeOpen(TDataSet* DataSet);
+    void Q_ModalidadeTransporteBeforeOpen(TDataSet* DataSet);
+    void DBEdit23KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit24KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void SbtContaCorrenteClick(TObject* Sender);
+    void DBContaCorrenteExit(TObject* Sender);
+    void DBContaCorrenteKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void b_comissaoentidadeClick(TObject* Sender);
+    void DBE_ComissaoEntidadeExit(TObject* Sender);
+    void DBE_ComissaoEntidadeKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+
+    // ---- the items' data set ----
+    void Q_Item_EntradaAfterOpen(TDataSet* DataSet);
+    void Q_Item_EntradaBeforeInsert(TDataSet* DataSet);
+    void Q_Item_EntradaBeforeEdit(TDataSet* DataSet);
+    void Q_Item_EntradaAfterInsert(TDataSet* DataSet);
+    void Q_Item_EntradaAfterEdit(TDataSet* DataSet);
+
+    // ---- figures of the invoice derived from its items, and its total ----
+    void DBEdit9Enter(TObject* Sender);
+    void DBEdit26Exit(TObject* Sender);
+    void DBEdit10Enter(TObject* Sender);
+    // The spread itself, then the remainders of the largest item and its distribution and the
+    // unit costs after a discount.
+    void ReprocessaImpostoItens();
+    void AjustaDiferencaRateio(double SequencialNota, double Descontos, double DespesasAcessorias);
+
+    // ---- the items tab: search, marks, add, change, delete and the purchase-order history ----
+    void cbCampoPesqClick(TObject* Sender);
+    void cbCampoPesqKeyPress(TObject* Sender, QChar& Key);
+    void edtPesqChange(TObject* Sender);
+    void b_MarcarTodosClick(TObject* Sender);
+    void b_add_itemClick(TObject* Sender);
+    void b_modifica_itemClick(TObject* Sender);
+    void b_exclui_itemClick(TObject* Sender);
+    void Adiciona3Click(TObject* Sender) { b_add_item->Click(); }
+    void Modifica3Click(TObject* Sender) { b_modifica_item->Click(); }
+    void Exclui3Click(TObject* Sender) { b_exclui_item->Click(); }
+    void view_ItensEntradaDblClick(TObject* Sender);
+    void b_Historico_OCClick(TObject* Sender);
+    void Q_ItensOrdemCompraAfterScroll(TDataSet* DataSet);
+    void Q_Item_EntradaAfterPost(TDataSet* DataSet);
+    void Q_Item_EntradaBeforeDelete(TDataSet* DataSet);
+    void Q_Item_EntradaAfterDelete(TDataSet* DataSet);
+    void Q_Item_EntradaBeforeScroll(TDataSet* DataSet);
+    void Q_Item_EntradaAfterScroll(TDataSet* DataSet);
+    // Every item marked (1) or unmarked (0) in the cache only.
+    void MarcaItens(int valor);
+    // The regeneration of the invoice's generated tax rows from its items.
+    void RegeraTributacaoAutomatica();
+
+    // ---- the tax rows by CFOP ----
+    void Edit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void b_gera_tributacaoClick(TObject* Sender);
+    void b_adiciona_tributacaoClick(TObject* Sender);
+    void b_exclui_tributacaoClick(TObject* Sender);
+    void Q_Grid_TributacaoAfterInsert(TDataSet* DataSet);
+    void Q_Grid_TributacaoBeforePost(TDataSet* DataSet);
+    void Q_Grid_TributacaoAfterOpen(TDataSet* DataSet);
+    void ds_grid_tributacaoDataChange(TDataSource* Sender, TField* Field);
+    void view_TributacaoCellClick(TObject* Sender);
+    void AtualizaGradesTributacao();
+
+    // ---- the financial tab: payable titles, offsets, refund, cost distribution ----
+    bool Valida_GeracaoTitPagar_ImpostosRetidos(double sequencialNotaEntrada);
+    void SugereVencimento(int origem, QString& vencimento);
+    // The items whose cost-object rows differ from their value stop the adding of titles.
+    void verificaDivergenciaRateioItem();
+    // the title grid
+    void b_modifica_vencimentoClick(TObject* Sender);
+    void b_exclui_vencimentoClick(TObject* Sender);
+    void Q_Titulo_PagarAfterOpen(TDataSet* DataSet);
+    void view_Titulo_PagarDblClick(TObject* Sender);
+    // advances, offsets and refund
+    void VinculaAdiantamentosOrdemCompra(TQuery& adiantamentos, TQuery& ordens, double valorNota, double sequencialNotaEntrada);
+    void VerificaRessarcimento();
+    // The window's list of offset receivables, read again for the invoice.
+    void AbreTitulosCompensados();
+    void b_ExcluiCustoClick(TObject* Sender);
+    void Q_DistribuicaoCustoAfterInsert(TDataSet* DataSet);
+    void Q_DistribuicaoCustoBeforePost(TDataSet* DataSet);
+    void Q_DistribuicaoCustoAfterOpen(TDataSet* DataSet);
+    void Q_DistribuicaoCustoAfterScroll(TDataSet* DataSet);
+    void view_DistribuicaoCustoDblClick(TObject* Sender);
+
     // The closing's steps (U_Nota_Entrada_Detalhe_Novo_Fechamento.cpp).
     void LigaFechamento();
-    // The SEFAZ situation of the key, with the recipient's confirmation of an authorised NF-e
-    // that has none yet; false after its refusal.
-    bool SituacaoSefazPermiteFechar(const QString& chave, const QString& especie);
-    bool ManifestaDestinatario(const QString& chave);
-    bool PesoBoletimDivergente();
-    bool NotaDevolucaoImpede(bool& devolucaoCancelada);
-    bool TitulosAprovadosImpedem();
-    void MarcaLotesDevolucao(bool fim);
-    void ReabreNota();
-    void GravaRestaurando(const std::vector<Variant>& foto);
-    void AtualizaTelaFechamento();
     // The related documents' date and freight columns by the invoice's type of them.
     void ExibeColunasRelacionados();
-    // A refusal of the closing: the message box, or in import mode the message raised.
-    void RecusaFechamento(const QString& mensagem, bool aviso = false);
     // After the order dialog: weights, the values' exits and the invoice saved again.
     void PosOrdemCompra();
     std::vector<TControl*> travadosAnalise_;
@@ -1298,7 +1159,6 @@ private:
     // The items tab's and the taxes tab's own set-up, from the constructor.
     void CriaAbaItens();
     void CriaAbaTributacao();
-    void ExcluiItemMarcado();
     double ChaveTributacao() const;
     bool Inserindo() const;
     bool Editando() const;
@@ -1308,9 +1168,6 @@ private:
     void AbreComChave(TQuery& q);
     // The items reopened on the invoice's key with vSelecao up meanwhile.
     void AbreItensEntrada();
-    void NumeraDevolucao();
-    void NumeraNFe(bool devolucao);
-    void AplicaEspecieSerie(bool inserindo, bool devolucao = false);
     void ExibePaineisComissao();
     void ExibeSolicitante();
     void GravaAntesDeGerar();
@@ -1326,26 +1183,15 @@ private:
     void CriaFontesConferencia();
     void PreparaConferencia();
     void PreparaSefaz();
-    // A red (or blue) result on the SEFAZ label; a failure also shows the error mark.
-    void ResultadoSefaz(const QString& texto, TColor cor, bool falha);
-    void TravaWorkflow();
-    void LiberaWorkflow();
     void AbreFreteNota();
     void AbreCartaFrete();
     void GeraNoBanco(const QString& bloco);
     void LigaCabecalho();
-    void SaidaParceiro(TDBEdit* editSaida);
-    void BuscaParceiro(TDBEdit* editSaida);
-    void AplicaMascarasFornecedor(const Variant& pais, const Variant& tipoEntidade);
     void LimpaContrato();
     QString TipoFechamento() const;
     // The financial tab's own set-up, from the constructor.
     void CriaAbaFinanceiro();
-    double ValorNotaTitulos();
     double ValorVinculado();
-    QString NumeroTitulo();
-    void GeraPlanoTransportadora(double valorGerar, double valorRetido, double favorecido, double empresaLocal);
-    double PreparaTituloUnico(double valorGerar, double valorRetido, double favorecido, double empresaLocal);
     bool CustoVigenteNota() const;
 
 public:

@@ -25,6 +25,12 @@ double ValorItem(const TDataSet& q, const char* campo)
 }
 } // namespace
 
+// The marked items' deletion step: one item with its dependent rows in one transaction.
+struct ItensMarcadosNotaEntrada {
+    using Tela = TF_Nota_Entrada_Detalhe_Novo;
+    static void ExcluiItemMarcado(Tela& t);
+};
+
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaItens()
 {
     using namespace NotaEntradaItensSQL;
@@ -223,7 +229,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TObject*)
         Q_Item_Entrada.First();
         while (!Q_Item_Entrada.Eof()) {
             if (ValorItem(Q_Item_Entrada, "SELECIONADO") == 1)
-                ExcluiItemMarcado(); // the walk goes on with the row that follows
+                ItensMarcadosNotaEntrada::ExcluiItemMarcado(*this); // the walk goes on with the row that follows
             else
                 Q_Item_Entrada.Next();
         }
@@ -240,19 +246,19 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TObject*)
 // One marked item, with its dependent rows and, for the last item, the DIFAL titles, removed in
 // one transaction: a failure keeps them all, stops the walk and reaches the user as the
 // database's error.
-void TF_Nota_Entrada_Detalhe_Novo::ExcluiItemMarcado()
+void ItensMarcadosNotaEntrada::ExcluiItemMarcado(TF_Nota_Entrada_Detalhe_Novo& t)
 {
-    TOwnTransaction tx(Q_Item_Entrada.Database());
+    TOwnTransaction tx(t.Q_Item_Entrada.Database());
     try {
-        Q_Item_Entrada.Delete();
-        Q_Item_Entrada.ApplyUpdates();
+        t.Q_Item_Entrada.Delete();
+        t.Q_Item_Entrada.ApplyUpdates();
         tx.Commit();
     } catch (...) {
         tx.Rollback();
-        Q_Item_Entrada.CancelUpdates();
+        t.Q_Item_Entrada.CancelUpdates();
         throw;
     }
-    Q_Item_Entrada.CommitUpdates();
+    t.Q_Item_Entrada.CommitUpdates();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet*)

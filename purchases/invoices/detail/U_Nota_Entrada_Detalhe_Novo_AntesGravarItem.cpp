@@ -11,6 +11,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/RegrasNotaEntrada.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/items/NotaEntradaValidacaoTributos.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -141,6 +142,39 @@ TWinControl* EditDaJanela(Janela& janela, const char* nome, TWinControl* alterna
 }
 } // namespace
 
+// The gate's steps, in their order, over what they share: the item, the item window when it
+// edits this item, and the item's CFOP as the gate found it.
+struct PortaoItemEntrada {
+    using Tela = TF_Nota_Entrada_Detalhe_Novo;
+    struct TPortaoItem {
+        TQuery& item;
+        TF_Nota_Entrada_Detalhe_Item_Novo* janela;
+        bool naJanela;
+        double cfop;
+    };
+    static void ConfereQuantidadeEstoque(Tela& t, TPortaoItem& g);
+    static void ConfereTributosCfop(Tela& t, TPortaoItem& g);
+    static void ConfereParcelasCiap(Tela& t, TPortaoItem& g);
+    static void ConfereUfDesembaraco(Tela& t, TPortaoItem& g);
+    static void RecalculaItemNaJanela(Tela& t, TPortaoItem& g);
+    static void ConfereRateioCategoria(Tela& t, TPortaoItem& g);
+    static void CompletaAgregado(Tela& t, TPortaoItem& g);
+    static void ConfereImportacao(Tela& t, TPortaoItem& g);
+    static void ConfereCustoUnitario(Tela& t, TPortaoItem& g);
+    static void CompletaColunasDerivadas(Tela& t, TPortaoItem& g);
+    static void ConfereBoletimOcorrencia(Tela& t, TPortaoItem& g);
+    static void ConfereCiap(Tela& t, TPortaoItem& g);
+    static void ConfereObservacaoLivros(Tela& t, TPortaoItem& g);
+    static void ConfereQuantidadeCaixa(Tela& t, TPortaoItem& g);
+    static void CompletaAlmoxarifado(Tela& t, TPortaoItem& g);
+    static void ConfereIntermediador(Tela& t, TPortaoItem& g);
+    static void ConfereNotaRemessa(Tela& t, TPortaoItem& g);
+    static void CompletaOperacaoDief(Tela& t, TPortaoItem& g);
+    static void ConfereSituacaoIcms(Tela& t, TPortaoItem& g);
+    static void ConfereAliquotaInterna(Tela& t, TPortaoItem& g);
+    static void GravaBensDoItem(Tela& t, TPortaoItem& g);
+};
+
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
 {
     TQuery& item = Q_Item_Entrada;
@@ -163,42 +197,43 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
     }
     if (vSelecao || campo("CODIGO_MATERIAL").IsNull()) return;
 
-    TPortaoItem portao{item, janela, naJanela, n("codigo_natureza_operacao")};
-    using Passo = void (TF_Nota_Entrada_Detalhe_Novo::*)(TPortaoItem&);
+    using Passos = PortaoItemEntrada;
+    Passos::TPortaoItem portao{item, janela, naJanela, n("codigo_natureza_operacao")};
+    using Passo = void (*)(Passos::Tela&, Passos::TPortaoItem&);
     static constexpr Passo passos[] = {
-        &TF_Nota_Entrada_Detalhe_Novo::ConfereQuantidadeEstoque,
-        &TF_Nota_Entrada_Detalhe_Novo::ConfereTributosCfop,
-        &TF_Nota_Entrada_Detalhe_Novo::ConfereParcelasCiap,
-        &TF_Nota_Entrada_Detalhe_Novo::ConfereUfDesembaraco,
-        &TF_Nota_Entrada_Detalhe_Novo::RecalculaItemNaJanela,
-        &TF_Nota_Entrada_Detalhe_Novo::ConfereRateioCategoria,
-        &TF_Nota_Entrada_Detalhe_Novo::CompletaAgregado,
-        &TF_Nota_Entrada_Detalhe_Novo::ConfereImportacao,
-        &TF_Nota_Entrada_Detalhe_Novo::ConfereCustoUnitario,
-        &TF_Nota_Entrada_Detalhe_Novo::CompletaColunasDerivadas,
-        &TF_Nota_Entrada_Detalhe_Novo::ConfereBoletimOcorrencia,
-        &TF_Nota_Entrada_Detalhe_Novo::ConfereCiap,
-        &TF_Nota_Entrada_Detalhe_Novo::ConfereObservacaoLivros,
-        &TF_Nota_Entrada_Detalhe_Novo::ConfereQuantidadeCaixa,
-        &TF_Nota_Entrada_Detalhe_Novo::CompletaAlmoxarifado,
-        &TF_Nota_Entrada_Detalhe_Novo::ConfereIntermediador,
-        &TF_Nota_Entrada_Detalhe_Novo::ConfereNotaRemessa,
-        &TF_Nota_Entrada_Detalhe_Novo::CompletaOperacaoDief,
-        &TF_Nota_Entrada_Detalhe_Novo::ConfereSituacaoIcms,
-        &TF_Nota_Entrada_Detalhe_Novo::ConfereAliquotaInterna,
-        &TF_Nota_Entrada_Detalhe_Novo::GravaBensDoItem,
+        &Passos::ConfereQuantidadeEstoque,
+        &Passos::ConfereTributosCfop,
+        &Passos::ConfereParcelasCiap,
+        &Passos::ConfereUfDesembaraco,
+        &Passos::RecalculaItemNaJanela,
+        &Passos::ConfereRateioCategoria,
+        &Passos::CompletaAgregado,
+        &Passos::ConfereImportacao,
+        &Passos::ConfereCustoUnitario,
+        &Passos::CompletaColunasDerivadas,
+        &Passos::ConfereBoletimOcorrencia,
+        &Passos::ConfereCiap,
+        &Passos::ConfereObservacaoLivros,
+        &Passos::ConfereQuantidadeCaixa,
+        &Passos::CompletaAlmoxarifado,
+        &Passos::ConfereIntermediador,
+        &Passos::ConfereNotaRemessa,
+        &Passos::CompletaOperacaoDief,
+        &Passos::ConfereSituacaoIcms,
+        &Passos::ConfereAliquotaInterna,
+        &Passos::GravaBensDoItem,
     };
-    for (Passo passo : passos) (this->*passo)(portao);
+    for (Passo passo : passos) passo(*this, portao);
 }
 
 // The stock quantity of an item that moves stock, an order or a contract.
-void TF_Nota_Entrada_Detalhe_Novo::ConfereQuantidadeEstoque(TPortaoItem& g)
+void PortaoItemEntrada::ConfereQuantidadeEstoque(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     Janela* janela = g.janela;
     const bool naJanela = g.naJanela;
-    if (n("QUANTIDADE_UND") <= 0 && (Estoque != 0 || obriga_ordem_compra != 0 || contrato_despesa != 0) &&
+    if (n("QUANTIDADE_UND") <= 0 && (t.Estoque != 0 || t.obriga_ordem_compra != 0 || t.contrato_despesa != 0) &&
         (!naJanela || (NumeroPortao(janela->Q_Categoria, "NOTA_COMPLEMENTO") == 0 && NumeroPortao(janela->Q_Categoria, "NOTA_TRANSFERENCIA_ICMS") == 0))) {
         AvisaRecusa(QStringLiteral("Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de conversão(Cadastro do "
                               "Material) da unidade de medida informada!"),
@@ -209,12 +244,12 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereQuantidadeEstoque(TPortaoItem& g)
 }
 
 // In Brazil: the entry CFOP, the deferred share, the credit base and kind and the three CSTs.
-void TF_Nota_Entrada_Detalhe_Novo::ConfereTributosCfop(TPortaoItem& g)
+void PortaoItemEntrada::ConfereTributosCfop(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     auto texto = [&item](const char* c) { return TextoCampo(item, QLatin1String(c)); };
-    auto nota = [this](const char* c) { return NumeroPortao(*MainTable, c); };
+    auto nota = [&t](const char* c) { return NumeroPortao(*t.MainTable, c); };
     Janela* janela = g.janela;
     const bool naJanela = g.naJanela;
     const double cfop = g.cfop;
@@ -244,7 +279,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereTributosCfop(TPortaoItem& g)
         if (!ValidaBaseCreditoCfop(DBText14, cfop, n("codigo_base_credito"))) Abort();
         if (!ValidaTipoCreditoCfop(DBText15, cfop, n("codigo_tipo_credito"))) Abort();
         const QString categoria = QString::number(nota("SEQUENCIAL_CATEGORIA_ENTRADA"), 'g', 15);
-        if (!ValidaSituacaoTributariaIcms(texto("CODIGO_SITUACAO_TRIBUTARIA"), true, naJanela ? janela->DBEdit4 : nullptr, NFE_transferenciaICMS,
+        if (!ValidaSituacaoTributariaIcms(texto("CODIGO_SITUACAO_TRIBUTARIA"), true, naJanela ? janela->DBEdit4 : nullptr, t.NFE_transferenciaICMS,
                                           naJanela ? janela->DBEdit44 : nullptr, nullptr, categoria, 0))
             Abort();
         if (!ValidaSituacaoTributariaIpi(texto("SITUACAO_TRIBUTARIA_IPI"), true, DBEdit5, DBEdit48, nullptr)) Abort();
@@ -255,7 +290,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereTributosCfop(TPortaoItem& g)
 }
 
 // The instalments are checked here; the assets are written only once every check passed.
-void TF_Nota_Entrada_Detalhe_Novo::ConfereParcelasCiap(TPortaoItem& g)
+void PortaoItemEntrada::ConfereParcelasCiap(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     Janela* janela = g.janela;
     const bool naJanela = g.naJanela;
@@ -263,7 +298,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereParcelasCiap(TPortaoItem& g)
 }
 
 // The clearance state of an import is never EX.
-void TF_Nota_Entrada_Detalhe_Novo::ConfereUfDesembaraco(TPortaoItem& g)
+void PortaoItemEntrada::ConfereUfDesembaraco(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto texto = [&item](const char* c) { return TextoCampo(item, QLatin1String(c)); };
@@ -280,7 +315,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereUfDesembaraco(TPortaoItem& g)
 }
 
 // The window's unit cost and taxes brought into line before the checks that read them.
-void TF_Nota_Entrada_Detalhe_Novo::RecalculaItemNaJanela(TPortaoItem& g)
+void PortaoItemEntrada::RecalculaItemNaJanela(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto texto = [&item](const char* c) { return TextoCampo(item, QLatin1String(c)); };
@@ -294,17 +329,17 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaItemNaJanela(TPortaoItem& g)
 }
 
 // A category or item that splits its cost needs the split to add up.
-void TF_Nota_Entrada_Detalhe_Novo::ConfereRateioCategoria(TPortaoItem& g)
+void PortaoItemEntrada::ConfereRateioCategoria(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     using namespace NotaEntradaAntesGravarItemSQL;
     TQuery& item = g.item;
     auto n = [&item](const char* c) { return NumeroPortao(item, c); };
-    auto cat = Consulta(Categoria(), {{"sequencial_categoria_entrada", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
-    if ((NumeroPortao(*cat, "objeto_custo_item_nota_entrada") == 1 || n("APLICACAO_DIRETA") == 1) && !Verifica_RateioItem()) Abort();
+    auto cat = Consulta(Categoria(), {{"sequencial_categoria_entrada", t.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
+    if ((NumeroPortao(*cat, "objeto_custo_item_nota_entrada") == 1 || n("APLICACAO_DIRETA") == 1) && !t.Verifica_RateioItem()) Abort();
 }
 
 // The aggregate asset's description and key, or none.
-void TF_Nota_Entrada_Detalhe_Novo::CompletaAgregado(TPortaoItem& g)
+void PortaoItemEntrada::CompletaAgregado(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
@@ -326,16 +361,16 @@ void TF_Nota_Entrada_Detalhe_Novo::CompletaAgregado(TPortaoItem& g)
 }
 
 // An import category's item data.
-void TF_Nota_Entrada_Detalhe_Novo::ConfereImportacao(TPortaoItem& g)
+void PortaoItemEntrada::ConfereImportacao(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     using namespace NotaEntradaAntesGravarItemSQL;
     const bool naJanela = g.naJanela;
-    auto imp = Consulta(CategoriaImportacao(), {{"SEQUENCIAL_CATEGORIA_ENTRADA", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
-    if (!imp->IsEmpty() && NumeroPortao(*imp, "importacao") == 1 && naJanela) validaDadosImportacao();
+    auto imp = Consulta(CategoriaImportacao(), {{"SEQUENCIAL_CATEGORIA_ENTRADA", t.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
+    if (!imp->IsEmpty() && NumeroPortao(*imp, "importacao") == 1 && naJanela) t.validaDadosImportacao();
 }
 
 // The average unit cost is never negative.
-void TF_Nota_Entrada_Detalhe_Novo::ConfereCustoUnitario(TPortaoItem& g)
+void PortaoItemEntrada::ConfereCustoUnitario(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto n = [&item](const char* c) { return NumeroPortao(item, c); };
@@ -348,30 +383,30 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereCustoUnitario(TPortaoItem& g)
 }
 
 // The derived columns and the ICMS-ST checks.
-void TF_Nota_Entrada_Detalhe_Novo::CompletaColunasDerivadas(TPortaoItem& g)
+void PortaoItemEntrada::CompletaColunasDerivadas(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
-    BeforePostItemEntrada();
+    t.BeforePostItemEntrada();
 }
 
 // On a bulletin the material must be in it; its weight-loss flag.
-void TF_Nota_Entrada_Detalhe_Novo::ConfereBoletimOcorrencia(TPortaoItem& g)
+void PortaoItemEntrada::ConfereBoletimOcorrencia(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     using namespace NotaEntradaAntesGravarItemSQL;
     TQuery& item = g.item;
     auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
-    quebraPeso = 0;
-    if (solicita_boletim_ocorrencia == 1) {
-        auto bo = Consulta(QuebraPesoBoletim(), {{"CODIGO_MATERIAL", campo("CODIGO_MATERIAL").Value()}, {"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
+    t.quebraPeso = 0;
+    if (t.solicita_boletim_ocorrencia == 1) {
+        auto bo = Consulta(QuebraPesoBoletim(), {{"CODIGO_MATERIAL", campo("CODIGO_MATERIAL").Value()}, {"SEQUENCIAL_NOTA_ENTRADA", t.Chave()}});
         if (bo->IsEmpty()) {
             AvisaRecusa(QStringLiteral("O Material deverá pertencer ao Boletim de Ocorrência selecionado! "), mtError);
             Abort();
         }
-        quebraPeso = int(NumeroPortao(*bo, "QUEBRA_PESO"));
+        t.quebraPeso = int(NumeroPortao(*bo, "QUEBRA_PESO"));
     }
 }
 
 // The CIAP original value by the asset operation.
-void TF_Nota_Entrada_Detalhe_Novo::ConfereCiap(TPortaoItem& g)
+void PortaoItemEntrada::ConfereCiap(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
@@ -400,7 +435,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereCiap(TPortaoItem& g)
 }
 
 // The books' observation needs the supplier's ICMS columns.
-void TF_Nota_Entrada_Detalhe_Novo::ConfereObservacaoLivros(TPortaoItem& g)
+void PortaoItemEntrada::ConfereObservacaoLivros(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto n = [&item](const char* c) { return NumeroPortao(item, c); };
@@ -419,20 +454,20 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereObservacaoLivros(TPortaoItem& g)
 }
 
 // The box count where the category asks for it.
-void TF_Nota_Entrada_Detalhe_Novo::ConfereQuantidadeCaixa(TPortaoItem& g)
+void PortaoItemEntrada::ConfereQuantidadeCaixa(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto n = [&item](const char* c) { return NumeroPortao(item, c); };
-    if (quebraPeso == 0 && utilizaQuantidadeCaixa == 1) {
+    if (t.quebraPeso == 0 && t.utilizaQuantidadeCaixa == 1) {
         bool exige = true;
-        if (vInformarQtdeAuxMovEstoque == 1) {
-            Q_ItemPedidoBO.Close();
-            if (TParam* p = Q_ItemPedidoBO.Params.FindParam(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))) p->Value(Chave());
-            Q_ItemPedidoBO.Open();
-            exige = !Q_ItemPedidoBO.IsEmpty();
+        if (t.vInformarQtdeAuxMovEstoque == 1) {
+            t.Q_ItemPedidoBO.Close();
+            if (TParam* p = t.Q_ItemPedidoBO.Params.FindParam(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))) p->Value(t.Chave());
+            t.Q_ItemPedidoBO.Open();
+            exige = !t.Q_ItemPedidoBO.IsEmpty();
         }
         if (exige && n("QUANTIDADE_CAIXA") <= 0) {
-            AvisaRecusa(solicita_boletim_ocorrencia == 1
+            AvisaRecusa(t.solicita_boletim_ocorrencia == 1
                        ? QStringLiteral("Não é permitido informar \"Quantidade Caixas / Peças\" igual a zero se o Motivo da Devolução informado neste Item "
                                         "do B.O. não estiver configurado como Quebra de Peso! ")
                        : QStringLiteral("A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!"),
@@ -443,19 +478,19 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereQuantidadeCaixa(TPortaoItem& g)
 }
 
 // The warehouse must take the material; its name.
-void TF_Nota_Entrada_Detalhe_Novo::CompletaAlmoxarifado(TPortaoItem& g)
+void PortaoItemEntrada::CompletaAlmoxarifado(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
     auto n = [&item](const char* c) { return NumeroPortao(item, c); };
-    auto nota = [this](const char* c) { return NumeroPortao(*MainTable, c); };
-    const QString nome = ValidaAlmoxarifado(n("CODIGO_ALMOXARIFADO"), nota("codigo_empresa"), n("CODIGO_MATERIAL"));
+    auto nota = [&t](const char* c) { return NumeroPortao(*t.MainTable, c); };
+    const QString nome = t.ValidaAlmoxarifado(n("CODIGO_ALMOXARIFADO"), nota("codigo_empresa"), n("CODIGO_MATERIAL"));
     if (nome.isEmpty()) Abort();
     campo("NOME_ALMOXARIFADO").AsString(nome);
 }
 
 // An intermediated sale names its intermediary.
-void TF_Nota_Entrada_Detalhe_Novo::ConfereIntermediador(TPortaoItem& g)
+void PortaoItemEntrada::ConfereIntermediador(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
@@ -470,14 +505,14 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereIntermediador(TPortaoItem& g)
 }
 
 // A category that books returns by shipment note needs one; otherwise none.
-void TF_Nota_Entrada_Detalhe_Novo::ConfereNotaRemessa(TPortaoItem& g)
+void PortaoItemEntrada::ConfereNotaRemessa(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
     auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     Janela* janela = g.janela;
     const bool naJanela = g.naJanela;
-    if (vRealizaApontamentoRetornoNotaRemessa == 1) {
+    if (t.vRealizaApontamentoRetornoNotaRemessa == 1) {
         if (n("SEQUENCIAL_NOTA_SAIDA") == 0) {
             AvisaRecusa(QStringLiteral("Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por Nota de "
                                   "Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!"),
@@ -491,7 +526,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereNotaRemessa(TPortaoItem& g)
 }
 
 // A changed CFOP with an unchanged DIEF operation takes the CFOP's.
-void TF_Nota_Entrada_Detalhe_Novo::CompletaOperacaoDief(TPortaoItem& g)
+void PortaoItemEntrada::CompletaOperacaoDief(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
@@ -506,7 +541,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CompletaOperacaoDief(TPortaoItem& g)
 }
 
 // The ICMS CST exists and its reduction has a rate.
-void TF_Nota_Entrada_Detalhe_Novo::ConfereSituacaoIcms(TPortaoItem& g)
+void PortaoItemEntrada::ConfereSituacaoIcms(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     using namespace NotaEntradaAntesGravarItemSQL;
     TQuery& item = g.item;
@@ -520,7 +555,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereSituacaoIcms(TPortaoItem& g)
             AvisaRecusa(QStringLiteral("Código Situação Tributária ICMS inválido!"), mtError);
             Abort();
         }
-        if (NumeroPortao(*st, "CODIGO_TIPO_REDUCAO") > 0 && n("REDUCAO_ICMS") == 0) {
+        if (RegrasNotaEntrada::FaltaReducaoIcms(NumeroPortao(*st, "CODIGO_TIPO_REDUCAO"), n("REDUCAO_ICMS"))) {
             AvisaRecusa(QStringLiteral("Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução."),
                    mtError);
             if (naJanela) Foca(janela->DBEdit16);
@@ -530,14 +565,14 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereSituacaoIcms(TPortaoItem& g)
 }
 
 // The double DIFAL base needs the internal rate.
-void TF_Nota_Entrada_Detalhe_Novo::ConfereAliquotaInterna(TPortaoItem& g)
+void PortaoItemEntrada::ConfereAliquotaInterna(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     Janela* janela = g.janela;
     const bool naJanela = g.naJanela;
-    if (TextoCampo(*MainTable, QStringLiteral("FORMA_CALCULO_DIFAL")) == QLatin1String("D") && n("DIFERENCIAL_ALIQUOTA") > 0 &&
-        n("ALIQUOTA_ICMS_INTERNO") <= 0) {
+    if (RegrasNotaEntrada::FaltaAliquotaInterna(TextoCampo(*t.MainTable, QStringLiteral("FORMA_CALCULO_DIFAL")), n("DIFERENCIAL_ALIQUOTA"),
+                                                n("ALIQUOTA_ICMS_INTERNO"))) {
         AvisaRecusa(QStringLiteral("Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao Diferencial de Alíquota."),
                mtError);
         if (naJanela) {
@@ -549,7 +584,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereAliquotaInterna(TPortaoItem& g)
 }
 
 // The item's assets follow it only now that nothing refuses it any more.
-void TF_Nota_Entrada_Detalhe_Novo::GravaBensDoItem(TPortaoItem& g)
+void PortaoItemEntrada::GravaBensDoItem(TF_Nota_Entrada_Detalhe_Novo& t, TPortaoItem& g)
 {
     TQuery& item = g.item;
     Janela* janela = g.janela;

@@ -46,6 +46,14 @@ template <class F> AoSair(F) -> AoSair<F>;
 
 // ---- wiring -----------------------------------------------------------------------------------
 
+// The partner's steps of the header's exits and look-ups: the exit, the look-up and the formats the partner's country and kind set.
+struct ParceiroNotaEntrada {
+    using Tela = TF_Nota_Entrada_Detalhe_Novo;
+    static void SaidaParceiro(Tela& t, TDBEdit* editSaida);
+    static void BuscaParceiro(Tela& t, TDBEdit* editSaida);
+    static void AplicaMascarasFornecedor(Tela& t, const Variant& pais, const Variant& tipoEntidade);
+};
+
 void TF_Nota_Entrada_Detalhe_Novo::LigaCabecalho()
 {
     Q_ModalidadeFrete.Name(QStringLiteral("Q_ModalidadeFrete"));
@@ -147,26 +155,26 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Enter(TObject*)
     ExibeCamposTransparentes();
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Exit(TObject*) { SaidaParceiro(DBEdit1); }
-void TF_Nota_Entrada_Detalhe_Novo::DBEdtCNPJPessoaExit(TObject*) { SaidaParceiro(DBEdtCNPJPessoa); }
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Exit(TObject*) { ParceiroNotaEntrada::SaidaParceiro(*this, DBEdit1); }
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtCNPJPessoaExit(TObject*) { ParceiroNotaEntrada::SaidaParceiro(*this, DBEdtCNPJPessoa); }
 
-void TF_Nota_Entrada_Detalhe_Novo::SaidaParceiro(TDBEdit* editSaida)
+void ParceiroNotaEntrada::SaidaParceiro(TF_Nota_Entrada_Detalhe_Novo& t, TDBEdit* editSaida)
 {
     // Only in edit; the partner as shown is kept.
-    if (!Editando()) {
-        vCGCFornecedorold = Campo("CODIGO_FORNECEDOR").AsString();
-        codigo_fornecedor_pesquisa_lupa = 0;
-        ExibeCamposTransparentes();
+    if (!t.Editando()) {
+        t.vCGCFornecedorold = t.Campo("CODIGO_FORNECEDOR").AsString();
+        t.codigo_fornecedor_pesquisa_lupa = 0;
+        t.ExibeCamposTransparentes();
         return;
     }
     // The partner as shown is kept also when a step refuses the partner, before the refusal reaches the user.
-    const auto fim = [this] {
-        vCGCFornecedorold = Campo("CODIGO_FORNECEDOR").AsString();
-        codigo_fornecedor_pesquisa_lupa = 0;
-        ExibeCamposTransparentes();
+    const auto fim = [&t] {
+        t.vCGCFornecedorold = t.Campo("CODIGO_FORNECEDOR").AsString();
+        t.codigo_fornecedor_pesquisa_lupa = 0;
+        t.ExibeCamposTransparentes();
     };
     try {
-        BuscaParceiro(editSaida);
+        BuscaParceiro(t, editSaida);
     } catch (...) {
         fim();
         throw;
@@ -174,30 +182,30 @@ void TF_Nota_Entrada_Detalhe_Novo::SaidaParceiro(TDBEdit* editSaida)
     fim();
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::BuscaParceiro(TDBEdit* editSaida)
+void ParceiroNotaEntrada::BuscaParceiro(TF_Nota_Entrada_Detalhe_Novo& t, TDBEdit* editSaida)
 {
     // An emptied code or document empties the other.
-    TDBEdit* outra = editSaida == DBEdit1 ? DBEdtCNPJPessoa : DBEdit1;
-    if (MainTable->FieldByName(editSaida->DataField()).AsString().trimmed().isEmpty()) MainTable->FieldByName(outra->DataField()).Clear();
+    TDBEdit* outra = editSaida == t.DBEdit1 ? t.DBEdtCNPJPessoa : t.DBEdit1;
+    if (t.MainTable->FieldByName(editSaida->DataField()).AsString().trimmed().isEmpty()) t.MainTable->FieldByName(outra->DataField()).Clear();
     // The edit the partner was typed in.
-    ctrl = editSaida;
+    t.ctrl = editSaida;
     // The supplier or the customer.
-    if (DBEdit1->DataField() == QLatin1String("CODIGO_FORNECEDOR"))
-        CarregaFornecedor();
+    if (t.DBEdit1->DataField() == QLatin1String("CODIGO_FORNECEDOR"))
+        t.CarregaFornecedor();
     else
-        CarregaCliente();
+        t.CarregaCliente();
     // The rural property's state.
-    if (!Campo("ID_PROPRIEDADE_RURAL").IsNull()) {
-        auto p = Consulta(UFPropriedade(), {{"id_propriedade_rural", Campo("ID_PROPRIEDADE_RURAL").Value()}});
-        if (!p->IsEmpty()) Campo("UF_CLIENTE_FORNECEDOR").Value(p->FieldByName(QStringLiteral("uf")).Value());
+    if (!t.Campo("ID_PROPRIEDADE_RURAL").IsNull()) {
+        auto p = Consulta(UFPropriedade(), {{"id_propriedade_rural", t.Campo("ID_PROPRIEDADE_RURAL").Value()}});
+        if (!p->IsEmpty()) t.Campo("UF_CLIENTE_FORNECEDOR").Value(p->FieldByName(QStringLiteral("uf")).Value());
     }
     // A new partner is proposed its carrier.
-    if (NumeroOuZero(Campo("CODIGO_CLIENTE").Value()) != NumeroOuZero(v_codigo_cliente_old) ||
-        NumeroOuZero(Campo("CODIGO_FORNECEDOR").Value()) != NumeroOuZero(v_codigo_fornecedor_old))
-        SugereTransportadora();
+    if (NumeroOuZero(t.Campo("CODIGO_CLIENTE").Value()) != NumeroOuZero(t.v_codigo_cliente_old) ||
+        NumeroOuZero(t.Campo("CODIGO_FORNECEDOR").Value()) != NumeroOuZero(t.v_codigo_fornecedor_old))
+        t.SugereTransportadora();
     // The partner as now shown.
-    v_codigo_cliente_old = Campo("CODIGO_CLIENTE").Value();
-    v_codigo_fornecedor_old = Campo("CODIGO_FORNECEDOR").Value();
+    t.v_codigo_cliente_old = t.Campo("CODIGO_CLIENTE").Value();
+    t.v_codigo_fornecedor_old = t.Campo("CODIGO_FORNECEDOR").Value();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::CarregaFornecedor()
@@ -252,19 +260,19 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaFornecedor()
     // The rural property of a farmer.
     ExibePropriedadeRural(!pe->IsEmpty() && !pe->FieldByName(QStringLiteral("PROPRIEDADE_RURAL")).IsNull());
     // The masks by the country and the kind of entity.
-    AplicaMascarasFornecedor(pe->IsEmpty() ? Variant(Null) : pe->FieldByName(QStringLiteral("CODIGO_PAIS")).Value(),
+    ParceiroNotaEntrada::AplicaMascarasFornecedor(*this, pe->IsEmpty() ? Variant(Null) : pe->FieldByName(QStringLiteral("CODIGO_PAIS")).Value(),
                              pe->IsEmpty() ? Variant(Null) : pe->FieldByName(QStringLiteral("TIPO_ENTIDADE")).Value());
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::AplicaMascarasFornecedor(const Variant& pais, const Variant& tipoEntidade)
+void ParceiroNotaEntrada::AplicaMascarasFornecedor(TF_Nota_Entrada_Detalhe_Novo& t, const Variant& pais, const Variant& tipoEntidade)
 {
-    if (TField* placa = MainTable->FindField(QStringLiteral("PLACA_VEICULO"))) placa->EditMask(NumeroOuZero(pais) == 55 ? QStringLiteral("LLL 0A00") : QString());
+    if (TField* placa = t.MainTable->FindField(QStringLiteral("PLACA_VEICULO"))) placa->EditMask(NumeroOuZero(pais) == 55 ? QStringLiteral("LLL 0A00") : QString());
     QString mascara;
     if (tipoEntidade.ToString() != QLatin1String("E") && F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->Q_NotaEntradaParametro.Active() &&
         !F_Nota_Entrada_Novo->Q_NotaEntradaParametro.IsEmpty())
         mascara = F_Nota_Entrada_Novo->Q_NotaEntradaParametro.FieldByName(QStringLiteral("mascara_numero_documento")).AsString();
-    Campo("NOTA_ENTRADA").DisplayFormat(mascara);
-    Campo("NOTA_ENTRADA").EditMask(mascara);
+    t.Campo("NOTA_ENTRADA").DisplayFormat(mascara);
+    t.Campo("NOTA_ENTRADA").EditMask(mascara);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::SelecionaFornecedorPorCNPJ(const QString& CGC, Variant& Codigo, Variant& UF, Variant& RazaoSocial)

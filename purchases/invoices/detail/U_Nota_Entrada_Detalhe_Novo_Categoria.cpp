@@ -28,6 +28,14 @@ double NumeroCategoria(const TQuery& q, const char* coluna)
 }
 } // namespace
 
+// The category's numbering steps: a return's and an own NF-e's number, and the species and series of the invoice's model.
+struct NumeracaoNotaEntrada {
+    using Tela = TF_Nota_Entrada_Detalhe_Novo;
+    static void NumeraDevolucao(Tela& janela);
+    static void NumeraNFe(Tela& janela, bool devolucao);
+    static void AplicaEspecieSerie(Tela& janela, bool inserindo, bool devolucao = false);
+};
+
 void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick(TObject*)
 {
     // The requester goes with the category.
@@ -51,297 +59,350 @@ void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick(TObject*)
     DBEdit28Exit(b_categoria);
 }
 
+// The category exit's steps, in their order: the first two also while the invoice is only shown,
+// those between CategoriaLeObrigacoes and CategoriaExibeRecepcaoFisica only for a category that
+// exists. What they hand on: the exit's sender, the invoice, the category chosen and whether the
+// invoice is new, as at the exit's start; the category's switches once read, and the freight,
+// printing, transport and return marks the later steps read.
+struct EscolhaCategoriaEntrada {
+    using Tela = TF_Nota_Entrada_Detalhe_Novo;
+    struct TEscolhaCategoria {
+        TObject* remetente;
+        TQuery& nota;
+        Variant categoria;
+        bool inserindo;
+        std::unique_ptr<TQuery> regras{};
+        double imprime = 0;
+        bool frete = false, transporte = false, devolucao = false;
+        // A switch of the category, 0 when blank.
+        double Regra(const char* coluna) const;
+    };
+    static void CategoriaAbreParametros(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaLeImpressao(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaEscondeRelacionados(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaLeNome(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaLeRegras(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaLeObrigacoes(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaCompletaNovaNota(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaCompletaModelo(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaLeChaveCredito(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaAplicaProdutorRural(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaAplicaCreditoAtivo(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaExibeFisco(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaExibeRecepcaoEstoque(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaExibeFrete(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaExibeImpostos(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaExibeEquipamentoInvoice(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaEscolheVinculo(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaExibeOrdemAnimais(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaExibeContabil(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaExibeTransporte(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaExibeControlesTransporte(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaEscolheParceiro(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaNumeraDevolucao(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaExibeOrigem(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaNumeraNota(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaExibeRelacionados(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaExibeRecepcaoFisica(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaLeOrdemCompra(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaExibePaineis(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaCompletaEspecie(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaFocaIdentificacao(Tela& t, TEscolhaCategoria& e);
+    static void CategoriaAplicaAbas(Tela& t, TEscolhaCategoria& e);
+};
+
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender)
 {
-    TEscolhaCategoria e{Sender, *MainTable, Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value(), Inserindo()};
-    using Passo = void (TF_Nota_Entrada_Detalhe_Novo::*)(TEscolhaCategoria&);
+    using Passos = EscolhaCategoriaEntrada;
+    Passos::TEscolhaCategoria e{Sender, *MainTable, Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value(), Inserindo()};
+    using Passo = void (*)(Passos::Tela&, Passos::TEscolhaCategoria&);
     // What the category says of the invoice even while it is only shown.
     static constexpr Passo semEdicao[] = {
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaAbreParametros,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaLeImpressao,
+        &Passos::CategoriaAbreParametros,
+        &Passos::CategoriaLeImpressao,
     };
     static constexpr Passo antes[] = {
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaEscondeRelacionados,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaLeNome,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaLeRegras,
+        &Passos::CategoriaEscondeRelacionados,
+        &Passos::CategoriaLeNome,
+        &Passos::CategoriaLeRegras,
     };
     // Only a category that exists configures the window.
     static constexpr Passo daCategoria[] = {
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaLeObrigacoes,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaCompletaNovaNota,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaCompletaModelo,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaLeChaveCredito,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaAplicaProdutorRural,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaAplicaCreditoAtivo,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeFisco,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeRecepcaoEstoque,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeFrete,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeImpostos,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeEquipamentoInvoice,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaEscolheVinculo,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeOrdemAnimais,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeContabil,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeTransporte,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeControlesTransporte,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaEscolheParceiro,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaNumeraDevolucao,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeOrigem,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaNumeraNota,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeRelacionados,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeRecepcaoFisica,
+        &Passos::CategoriaLeObrigacoes,
+        &Passos::CategoriaCompletaNovaNota,
+        &Passos::CategoriaCompletaModelo,
+        &Passos::CategoriaLeChaveCredito,
+        &Passos::CategoriaAplicaProdutorRural,
+        &Passos::CategoriaAplicaCreditoAtivo,
+        &Passos::CategoriaExibeFisco,
+        &Passos::CategoriaExibeRecepcaoEstoque,
+        &Passos::CategoriaExibeFrete,
+        &Passos::CategoriaExibeImpostos,
+        &Passos::CategoriaExibeEquipamentoInvoice,
+        &Passos::CategoriaEscolheVinculo,
+        &Passos::CategoriaExibeOrdemAnimais,
+        &Passos::CategoriaExibeContabil,
+        &Passos::CategoriaExibeTransporte,
+        &Passos::CategoriaExibeControlesTransporte,
+        &Passos::CategoriaEscolheParceiro,
+        &Passos::CategoriaNumeraDevolucao,
+        &Passos::CategoriaExibeOrigem,
+        &Passos::CategoriaNumeraNota,
+        &Passos::CategoriaExibeRelacionados,
+        &Passos::CategoriaExibeRecepcaoFisica,
     };
     static constexpr Passo depois[] = {
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaLeOrdemCompra,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibePaineis,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaCompletaEspecie,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaFocaIdentificacao,
-        &TF_Nota_Entrada_Detalhe_Novo::CategoriaAplicaAbas,
+        &Passos::CategoriaLeOrdemCompra,
+        &Passos::CategoriaExibePaineis,
+        &Passos::CategoriaCompletaEspecie,
+        &Passos::CategoriaFocaIdentificacao,
+        &Passos::CategoriaAplicaAbas,
     };
-    for (Passo passo : semEdicao) (this->*passo)(e);
+    for (Passo passo : semEdicao) passo(*this, e);
     if (!Editando()) return;
-    for (Passo passo : antes) (this->*passo)(e);
+    for (Passo passo : antes) passo(*this, e);
     if (!e.regras->IsEmpty())
-        for (Passo passo : daCategoria) (this->*passo)(e);
-    for (Passo passo : depois) (this->*passo)(e);
+        for (Passo passo : daCategoria) passo(*this, e);
+    for (Passo passo : depois) passo(*this, e);
 }
 
-double TF_Nota_Entrada_Detalhe_Novo::TEscolhaCategoria::Regra(const char* coluna) const { return NumeroCategoria(*regras, coluna); }
+double EscolhaCategoriaEntrada::TEscolhaCategoria::Regra(const char* coluna) const { return NumeroCategoria(*regras, coluna); }
 
 // The company's parameters, which the producer's series and species come from.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaAbreParametros(TEscolhaCategoria&)
+void EscolhaCategoriaEntrada::CategoriaAbreParametros(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria&)
 {
-    Q_Parametros.Close();
-    Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
-    Q_Parametros.Open();
+    t.Q_Parametros.Close();
+    t.Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(t.Campo("CODIGO_EMPRESA").Value());
+    t.Q_Parametros.Open();
 }
 
 // Whether the category prints the return, transfers ICMS or reverses an NF-e.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaLeImpressao(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaLeImpressao(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
     auto i = Consulta(NotaEntradaDetalheSQL::CategoriaImpressao(), {{"CATEGORIA", e.categoria}});
     if (i->IsEmpty()) return;
-    v_atualiza_boletim = NumeroCategoria(*i, "IMPRIME_NOTA_DEVOLUCAO") == 0;
-    NFE_transferenciaICMS = NumeroCategoria(*i, "NOTA_TRANSFERENCIA_ICMS");
-    NFeEstorno = NumeroCategoria(*i, "NFE_ESTORNO");
+    t.v_atualiza_boletim = NumeroCategoria(*i, "IMPRIME_NOTA_DEVOLUCAO") == 0;
+    t.NFE_transferenciaICMS = NumeroCategoria(*i, "NOTA_TRANSFERENCIA_ICMS");
+    t.NFeEstorno = NumeroCategoria(*i, "NFE_ESTORNO");
 }
 
 // The related documents' tab waits for the category's own switch.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaEscondeRelacionados(TEscolhaCategoria&) { tsDocumentosRelacionados->TabVisible(false); }
+void EscolhaCategoriaEntrada::CategoriaEscondeRelacionados(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria&) { t.tsDocumentosRelacionados->TabVisible(false); }
 
 // A new or changed category shows its name. The origin number starts empty: the category's
 // switch is no invoice number.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaLeNome(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaLeNome(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
-    TField& campoCategoria = Campo("SEQUENCIAL_CATEGORIA_ENTRADA");
+    TField& campoCategoria = t.Campo("SEQUENCIAL_CATEGORIA_ENTRADA");
     if (!e.inserindo && campoCategoria.AsString() == campoCategoria.OldValue().ToString()) return;
     auto p = Consulta(NotaEntradaDetalheSQL::CategoriaPermitida(), {{"CATEGORIA", e.categoria}});
-    Campo("NOME_CATEGORIA").AsString(p->IsEmpty() ? QString() : p->FieldByName(QStringLiteral("DESCRICAO")).AsString());
-    Campo("NOTA_COMPLEMENTO").Clear();
+    t.Campo("NOME_CATEGORIA").AsString(p->IsEmpty() ? QString() : p->FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    t.Campo("NOTA_COMPLEMENTO").Clear();
 }
 
 // The category's switches, and the auxiliary stock quantity under the billing method M.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaLeRegras(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaLeRegras(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
     e.regras = Consulta(NotaEntradaDetalheSQL::Categoria(), {{"CATEGORIA", e.categoria}});
     const bool metodoM = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->vCalculoFaturamento.ToString() == QLatin1String("METODO_M");
-    vInformarQtdeAuxMovEstoque = !e.regras->IsEmpty() && metodoM ? static_cast<int>(e.Regra("INFORMAR_QTDE_AUX_MOV_ESTOQUE")) : 0;
+    t.vInformarQtdeAuxMovEstoque = !e.regras->IsEmpty() && metodoM ? static_cast<int>(e.Regra("INFORMAR_QTDE_AUX_MOV_ESTOQUE")) : 0;
 }
 
 // What the category obliges the invoice to: producer, C100 record, titles, remittance returns, boxes, commissions, freight, bulletins.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaLeObrigacoes(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaLeObrigacoes(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
-    vNFE_Produtor_Rural = static_cast<int>(e.Regra("NFE_PRODUTOR_RURAL"));
-    utiliza_registroc100 = static_cast<int>(e.Regra("EFD_REGISTROC100"));
-    vObrigatorioTituloPagar = static_cast<int>(e.Regra("OBRIGATORIO_TITULO_PAGAR"));
-    vRealizaApontamentoRetornoNotaRemessa = static_cast<int>(e.Regra("REALIZAR_APONTAMENTO_RET_REM"));
-    utilizaQuantidadeCaixa = static_cast<int>(e.Regra("UTILIZA_QUANTIDADE_CAIXA"));
-    valida_comissao = e.Regra("VALIDA_COMISSAO") == 1;
-    valida_comissao_compra = e.Regra("VALIDA_COMISSAO_COMPRA") == 1;
-    valida_fechamento_frete_compra = e.Regra("VALIDA_FECHAMENTO_FRETE_COMPRA") == 1;
-    vNF_Frete = static_cast<int>(e.Regra("FRETE"));
-    SetsolicitarBoletimOcorrencia(e.Regra("SOLICITAR_BOLETIM_OCORRENCIA"));
+    t.vNFE_Produtor_Rural = static_cast<int>(e.Regra("NFE_PRODUTOR_RURAL"));
+    t.utiliza_registroc100 = static_cast<int>(e.Regra("EFD_REGISTROC100"));
+    t.vObrigatorioTituloPagar = static_cast<int>(e.Regra("OBRIGATORIO_TITULO_PAGAR"));
+    t.vRealizaApontamentoRetornoNotaRemessa = static_cast<int>(e.Regra("REALIZAR_APONTAMENTO_RET_REM"));
+    t.utilizaQuantidadeCaixa = static_cast<int>(e.Regra("UTILIZA_QUANTIDADE_CAIXA"));
+    t.valida_comissao = e.Regra("VALIDA_COMISSAO") == 1;
+    t.valida_comissao_compra = e.Regra("VALIDA_COMISSAO_COMPRA") == 1;
+    t.valida_fechamento_frete_compra = e.Regra("VALIDA_FECHAMENTO_FRETE_COMPRA") == 1;
+    t.vNF_Frete = static_cast<int>(e.Regra("FRETE"));
+    t.SetsolicitarBoletimOcorrencia(e.Regra("SOLICITAR_BOLETIM_OCORRENCIA"));
 }
 
 // A new invoice takes the category's freight, CIAP and maintenance-order marks; every one its printing.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaCompletaNovaNota(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaCompletaNovaNota(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
     if (e.inserindo) {
-        Campo("EH_FRETE").AsFloat(e.Regra("FRETE"));
-        Campo("CREDITO_CIAP").AsFloat(e.Regra("CREDITO_CIAP"));
-        Campo("EXIGE_OS_MNT_APLICACAO_DIRETA").AsFloat(e.Regra("EXIGE_OS_MNT_APLICACAO_DIRETA"));
+        t.Campo("EH_FRETE").AsFloat(e.Regra("FRETE"));
+        t.Campo("CREDITO_CIAP").AsFloat(e.Regra("CREDITO_CIAP"));
+        t.Campo("EXIGE_OS_MNT_APLICACAO_DIRETA").AsFloat(e.Regra("EXIGE_OS_MNT_APLICACAO_DIRETA"));
     }
     e.imprime = e.Regra("IMPRIME_NOTA_DEVOLUCAO");
-    Campo("IMPRIME_NOTA").AsFloat(e.imprime);
+    t.Campo("IMPRIME_NOTA").AsFloat(e.imprime);
 }
 
 // A new invoice takes the category's document model and default series.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaCompletaModelo(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaCompletaModelo(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
     if (!e.inserindo) return;
     const TQuery& c = *e.regras;
-    Campo("CODIGO_MODELO_DOCUMENTO").Value(c.FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO_EFD")).Value());
+    t.Campo("CODIGO_MODELO_DOCUMENTO").Value(c.FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO_EFD")).Value());
     if (TField* d = e.nota.FindField(QStringLiteral("DESCRICAO_MODELO_DOCUMENTO"))) d->Value(c.FieldByName(QStringLiteral("DESC_MODELO_DOCUMENTO_EFD")).Value());
-    Campo("ID_MODELO_DOCUMENTO_EFD").Value(c.FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD")).Value());
-    Campo("SERIE").Value(c.FieldByName(QStringLiteral("SERIE_PADRAO")).Value());
-    v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
+    t.Campo("ID_MODELO_DOCUMENTO_EFD").Value(c.FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD")).Value());
+    t.Campo("SERIE").Value(c.FieldByName(QStringLiteral("SERIE_PADRAO")).Value());
+    t.v_codigo_modelo_documento_old = t.Campo("CODIGO_MODELO_DOCUMENTO").AsString();
 }
 
 // The access key by the model, and whether the category credits ICMS on fixed assets.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaLeChaveCredito(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaLeChaveCredito(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
-    ExibeChaveAcesso();
-    v_credito_icms_ativo_permanente = static_cast<int>(e.Regra("CREDITO_ICMS_ATIVO_PERMANENTE"));
+    t.ExibeChaveAcesso();
+    t.v_credito_icms_ativo_permanente = static_cast<int>(e.Regra("CREDITO_ICMS_ATIVO_PERMANENTE"));
 }
 
 // A producer's invoice takes the parameters' producer species and series.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaAplicaProdutorRural(TEscolhaCategoria&)
+void EscolhaCategoriaEntrada::CategoriaAplicaProdutorRural(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria&)
 {
-    if (vNFE_Produtor_Rural != 1) return;
-    const auto parametro = [this](const char* c) { return Q_Parametros.IsEmpty() ? Variant(Null) : Q_Parametros.FieldByName(QLatin1String(c)).Value(); };
-    Campo("ESPECIE").Value(parametro("ESPECIE_NFE_ENT_PRODUTOR_RURAL"));
-    Campo("SERIE").Value(parametro("SERIE_NFE_ENT_PRODUTOR_RURAL"));
+    if (t.vNFE_Produtor_Rural != 1) return;
+    const auto parametro = [&t](const char* c) { return t.Q_Parametros.IsEmpty() ? Variant(Null) : t.Q_Parametros.FieldByName(QLatin1String(c)).Value(); };
+    t.Campo("ESPECIE").Value(parametro("ESPECIE_NFE_ENT_PRODUTOR_RURAL"));
+    t.Campo("SERIE").Value(parametro("SERIE_NFE_ENT_PRODUTOR_RURAL"));
 }
 
 // An ICMS credit on fixed assets carries no values and no hand-keyed titles.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaAplicaCreditoAtivo(TEscolhaCategoria&)
+void EscolhaCategoriaEntrada::CategoriaAplicaCreditoAtivo(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria&)
 {
-    const bool credito = v_credito_icms_ativo_permanente == 1;
+    const bool credito = t.v_credito_icms_ativo_permanente == 1;
     if (credito)
-        for (const char* t : {"TOTAL_PRODUTOS", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_SERVICO", "VALOR_TOTAL"}) Campo(t).AsFloat(0);
-    for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit7, DBEdit8, DBEdit9, DBEdit29, DBEdit10}) PintaEdicao(c, !credito);
-    for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(!credito);
-    for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(!credito);
-    grd_Titulo_Pagar->Enabled(true);
+        for (const char* coluna : {"TOTAL_PRODUTOS", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_SERVICO", "VALOR_TOTAL"}) t.Campo(coluna).AsFloat(0);
+    for (TWinControl* c : std::initializer_list<TWinControl*>{t.DBEdit7, t.DBEdit8, t.DBEdit9, t.DBEdit29, t.DBEdit10}) PintaEdicao(c, !credito);
+    for (TSpeedButton* b : {t.b_add_vencimento, t.b_modifica_vencimento, t.b_exclui_vencimento}) b->Enabled(!credito);
+    for (TMenuItem* m : {t.Adiciona2, t.Modifica2, t.Exclui2}) m->Enabled(!credito);
+    t.grd_Titulo_Pagar->Enabled(true);
 }
 
 // The information to the tax office of an ICMS transfer.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeFisco(TEscolhaCategoria&)
+void EscolhaCategoriaEntrada::CategoriaExibeFisco(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria&)
 {
-    grpInformacoesfisco->Width(GroupBox4->Width() / 2);
-    grpInformacoesfisco->Visible(NFE_transferenciaICMS == 1);
+    t.grpInformacoesfisco->Width(t.GroupBox4->Width() / 2);
+    t.grpInformacoesfisco->Visible(t.NFE_transferenciaICMS == 1);
 }
 
 // The reception number, whether the invoice moves stock, and no freight apportionment yet.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeRecepcaoEstoque(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaExibeRecepcaoEstoque(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
-    PnRecepcao->Visible(e.Regra("SOLICITA_NUMERO_RECEPCAO") == 1);
-    Estoque = static_cast<int>(e.Regra("ESTOQUE"));
-    TabSheetFrete->TabVisible(false);
+    t.PnRecepcao->Visible(e.Regra("SOLICITA_NUMERO_RECEPCAO") == 1);
+    t.Estoque = static_cast<int>(e.Regra("ESTOQUE"));
+    t.TabSheetFrete->TabVisible(false);
 }
 
 // A freight invoice chooses its destination state; any other has none.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeFrete(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaExibeFrete(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
     e.frete = e.Regra("FRETE") == 1;
-    Label63->Visible(e.frete);
-    DBLookupComboBox1->Visible(e.frete);
+    t.Label63->Visible(e.frete);
+    t.DBLookupComboBox1->Visible(e.frete);
     if (e.frete) {
-        pnDistribuicaoFinanceiraTopo->Visible(true);
-        Q_UF.Close();
-        Q_UF.Open();
+        t.pnDistribuicaoFinanceiraTopo->Visible(true);
+        t.Q_UF.Close();
+        t.Q_UF.Open();
     } else {
-        Q_UF.Close();
-        Campo("UF_DESTINO").Clear();
+        t.Q_UF.Close();
+        t.Campo("UF_DESTINO").Clear();
     }
 }
 
 // The taxes tab for a category of the fiscal books or the debit account, with the groups each asks for.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeImpostos(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaExibeImpostos(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
     if (e.Regra("LIVRO_FISCAL") == 0 && e.Regra("CONTA_DEBITO") == 0) {
-        TabSheetImpostos->TabVisible(false);
+        t.TabSheetImpostos->TabVisible(false);
         return;
     }
-    TabSheetImpostos->TabVisible(true);
-    GrIcmsIpi->Visible(e.Regra("LIVRO_FISCAL") == 1 || e.Regra("INCLUIR_ESC_PIS_COFINS") == 1);
-    GrOutrosImpostos->Visible(e.Regra("CONTA_DEBITO") == 1);
+    t.TabSheetImpostos->TabVisible(true);
+    t.GrIcmsIpi->Visible(e.Regra("LIVRO_FISCAL") == 1 || e.Regra("INCLUIR_ESC_PIS_COFINS") == 1);
+    t.GrOutrosImpostos->Visible(e.Regra("CONTA_DEBITO") == 1);
 }
 
 // The equipment and invoice tabs where the category asks for them.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeEquipamentoInvoice(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaExibeEquipamentoInvoice(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
-    TabSheetEquipamento->TabVisible(e.Regra("INFORMAR_EQUIPAMENTO_ITEM") == 1);
-    TabInvoice->TabVisible(e.Regra("UTILIZA_INVOICE") == 1);
+    t.TabSheetEquipamento->TabVisible(e.Regra("INFORMAR_EQUIPAMENTO_ITEM") == 1);
+    t.TabInvoice->TabVisible(e.Regra("UTILIZA_INVOICE") == 1);
 }
 
 // What the invoice is bound to: a bulletin, a supply order, an expense contract or a purchase
 // order. The first rule that matches wins.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaEscolheVinculo(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaEscolheVinculo(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
     if (e.Regra("SOLICITAR_BOLETIM_OCORRENCIA") == 1) {
-        GroupBox6->Visible(true);
-        GroupBox1->Visible(false);
-        gbOrdemAbastecimento->Visible(false);
-        solicita_boletim_ocorrencia = 1;
-        exige_ordem_abastecimento = 0;
-        GRB_RegraFinanceira->Visible(NovaDevolucaoFinanceira());
+        t.GroupBox6->Visible(true);
+        t.GroupBox1->Visible(false);
+        t.gbOrdemAbastecimento->Visible(false);
+        t.solicita_boletim_ocorrencia = 1;
+        t.exige_ordem_abastecimento = 0;
+        t.GRB_RegraFinanceira->Visible(t.NovaDevolucaoFinanceira());
     } else if (e.Regra("EXIGE_ORDEM_ABASTECIMENTO") == 1) {
-        GroupBox6->Visible(false);
-        GRB_RegraFinanceira->Visible(false);
-        GroupBox1->Visible(false);
-        gbOrdemAbastecimento->Visible(true);
-        solicita_boletim_ocorrencia = 0;
-        exige_ordem_abastecimento = 1;
+        t.GroupBox6->Visible(false);
+        t.GRB_RegraFinanceira->Visible(false);
+        t.GroupBox1->Visible(false);
+        t.gbOrdemAbastecimento->Visible(true);
+        t.solicita_boletim_ocorrencia = 0;
+        t.exige_ordem_abastecimento = 1;
     } else if (e.Regra("CONTRATO_DESPESA") == 1) {
-        grbContratoDespesas->Visible(true);
+        t.grbContratoDespesas->Visible(true);
         for (TControl* g :
-             std::initializer_list<TControl*>{GroupBox1, GroupBox6, GRB_RegraFinanceira, gbOrdemAbastecimento, gbCartaFrete, groupOrdemCompraAnimais})
+             std::initializer_list<TControl*>{t.GroupBox1, t.GroupBox6, t.GRB_RegraFinanceira, t.gbOrdemAbastecimento, t.gbCartaFrete, t.groupOrdemCompraAnimais})
             g->Visible(false);
-        solicita_boletim_ocorrencia = 0;
-        exige_ordem_abastecimento = 0;
-        contrato_despesa = 1;
+        t.solicita_boletim_ocorrencia = 0;
+        t.exige_ordem_abastecimento = 0;
+        t.contrato_despesa = 1;
     } else {
-        grbContratoDespesas->Visible(false);
-        GroupBox1->Visible(true);
-        GroupBox6->Visible(false);
-        GRB_RegraFinanceira->Visible(false);
-        gbOrdemAbastecimento->Visible(false);
-        solicita_boletim_ocorrencia = exige_ordem_abastecimento = contrato_despesa = 0;
+        t.grbContratoDespesas->Visible(false);
+        t.GroupBox1->Visible(true);
+        t.GroupBox6->Visible(false);
+        t.GRB_RegraFinanceira->Visible(false);
+        t.gbOrdemAbastecimento->Visible(false);
+        t.solicita_boletim_ocorrencia = t.exige_ordem_abastecimento = t.contrato_despesa = 0;
     }
 }
 
 // A cattle purchase order replaces the bulletin and the purchase order.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeOrdemAnimais(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaExibeOrdemAnimais(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
     if (e.Regra("EXIGE_ORDEM_COMPRA_ANIMAIS") != 1) {
-        groupOrdemCompraAnimais->Visible(false);
+        t.groupOrdemCompraAnimais->Visible(false);
         return;
     }
-    GroupBox6->Visible(false);
-    GRB_RegraFinanceira->Visible(false);
-    GroupBox1->Visible(false);
-    solicita_boletim_ocorrencia = 0;
-    groupOrdemCompraAnimais->Visible(true);
+    t.GroupBox6->Visible(false);
+    t.GRB_RegraFinanceira->Visible(false);
+    t.GroupBox1->Visible(false);
+    t.solicita_boletim_ocorrencia = 0;
+    t.groupOrdemCompraAnimais->Visible(true);
 }
 
 // The accounting tab where the company uses cost objects on entries.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeContabil(TEscolhaCategoria&)
+void EscolhaCategoriaEntrada::CategoriaExibeContabil(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria&)
 {
-    tbsContabil->TabVisible(LeConfiguracao(QStringLiteral("UTILIZA_OBJETO_CUSTO_ENTRADA")).ToString() == QLatin1String("1"));
+    t.tbsContabil->TabVisible(LeConfiguracao(QStringLiteral("UTILIZA_OBJETO_CUSTO_ENTRADA")).ToString() == QLatin1String("1"));
 }
 
 // The transport tab for a GRF record, an import, a reversal or a transport model; the plate's mask with it.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeTransporte(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaExibeTransporte(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
-    const QString modelo = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
+    const QString modelo = t.Campo("CODIGO_MODELO_DOCUMENTO").AsString();
     e.transporte = e.Regra("REGISTRO_88_GRF") == 1 || e.Regra("IMPORTACAO") == 1 || e.Regra("NFE_ESTORNO") == 1 || modelo == QLatin1String("57") ||
-                   modelo == QLatin1String("63") || modelo == QLatin1String("67") || NFeEstorno == 1;
-    tbsTransporte->TabVisible(e.transporte);
+                   modelo == QLatin1String("63") || modelo == QLatin1String("67") || t.NFeEstorno == 1;
+    t.tbsTransporte->TabVisible(e.transporte);
     if (TField* placa = e.nota.FindField(QStringLiteral("PLACA_VEICULO"))) placa->EditMask(e.transporte ? QStringLiteral("LLL 0A00") : QString());
     if (!e.transporte)
-        PnlQuantVol->Visible(false);
-    else if (e.Regra("IMPORTACAO") == 1 || NFeEstorno == 1)
-        PnlQuantVol->Visible(true);
+        t.PnlQuantVol->Visible(false);
+    else if (e.Regra("IMPORTACAO") == 1 || t.NFeEstorno == 1)
+        t.PnlQuantVol->Visible(true);
 }
 
 // The carrier and modality controls. The freight-modality list is the transport tab's data set.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeControlesTransporte(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaExibeControlesTransporte(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
-    const std::initializer_list<TControl*> controlesTransporte{Label18, DBEdit14, DBEdit15, Label16, DBEdit13, b_transportadora,
-                                                               DBText18, Label20, DBEdit17, b_modalidade, DBText19};
-    const auto reabreModalidadesFrete = [this] {
-        Q_ModalidadeFrete.Close();
-        Q_ModalidadeFrete.Open();
+    const std::initializer_list<TControl*> controlesTransporte{t.Label18, t.DBEdit14, t.DBEdit15, t.Label16, t.DBEdit13, t.b_transportadora,
+                                                               t.DBText18, t.Label20, t.DBEdit17, t.b_modalidade, t.DBText19};
+    const auto reabreModalidadesFrete = [&t] {
+        t.Q_ModalidadeFrete.Close();
+        t.Q_ModalidadeFrete.Open();
     };
     if (!e.frete || e.transporte) {
         if (e.transporte) {
@@ -349,96 +410,96 @@ void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeControlesTransporte(TEscolhaCat
             for (TControl* t : controlesTransporte) t->Visible(true);
         }
     } else {
-        PnlTransporte->Visible(true);
+        t.PnlTransporte->Visible(true);
         reabreModalidadesFrete();
         for (TControl* t : controlesTransporte) t->Visible(false);
     }
 }
 
 // A return is made with a customer, any other invoice with a supplier; the other one is cleared.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaEscolheParceiro(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaEscolheParceiro(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
     e.devolucao = e.Regra("DEVOLUCAO") == 1;
-    HabilitaFornecedorOuCliente(e.devolucao ? 1 : 0);
-    if (!Editando()) e.nota.Edit();
-    Campo(e.devolucao ? "CODIGO_FORNECEDOR" : "CODIGO_CLIENTE").Clear();
+    t.HabilitaFornecedorOuCliente(e.devolucao ? 1 : 0);
+    if (!t.Editando()) e.nota.Edit();
+    t.Campo(e.devolucao ? "CODIGO_FORNECEDOR" : "CODIGO_CLIENTE").Clear();
 }
 
 // A new return the company prints takes its own number.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaNumeraDevolucao(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaNumeraDevolucao(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
-    if (e.devolucao && e.inserindo && e.imprime == 1) NumeraDevolucao();
+    if (e.devolucao && e.inserindo && e.imprime == 1) NumeracaoNotaEntrada::NumeraDevolucao(t);
 }
 
 // The origin invoice of a complement; without one its number and series are cleared.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeOrigem(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaExibeOrigem(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
     const bool origem = e.Regra("NOTA_COMPLEMENTO") == 1;
-    for (TControl* o : std::initializer_list<TControl*>{LblNFOrigem, dbNFOrigem, b_NF_Origem, LblSerieComplemento, dbSerieOrigem}) o->Visible(origem);
+    for (TControl* o : std::initializer_list<TControl*>{t.LblNFOrigem, t.dbNFOrigem, t.b_NF_Origem, t.LblSerieComplemento, t.dbSerieOrigem}) o->Visible(origem);
     if (origem) return;
-    Campo("NOTA_COMPLEMENTO").Clear();
-    Campo("SERIE_COMPLEMENTO").Clear();
+    t.Campo("NOTA_COMPLEMENTO").Clear();
+    t.Campo("SERIE_COMPLEMENTO").Clear();
 }
 
 // An invoice the company issues as NF-e is numbered by the database and its number fields are
 // closed; any other is keyed by hand with the model's series and species.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaNumeraNota(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaNumeraNota(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
     const int utilizaNfe = F_Nota_Entrada_Novo ? F_Nota_Entrada_Novo->utiliza_nfe : 0;
-    const std::initializer_list<TWinControl*> numeracao{DBEdit2, DBEdit3, DBEdit4, DBEdit25, DBEdit30};
+    const std::initializer_list<TWinControl*> numeracao{t.DBEdit2, t.DBEdit3, t.DBEdit4, t.DBEdit25, t.DBEdit30};
     if (utilizaNfe == 1 && e.imprime == 1) {
-        if (e.inserindo) NumeraNFe(e.devolucao);
+        if (e.inserindo) NumeracaoNotaEntrada::NumeraNFe(t, e.devolucao);
         for (TWinControl* c : numeracao) c->Enabled(false);
     } else {
-        if (e.inserindo) Campo("ORIGEM").AsString(QStringLiteral("M"));
+        if (e.inserindo) t.Campo("ORIGEM").AsString(QStringLiteral("M"));
         for (TWinControl* c : numeracao) c->Enabled(true);
-        AplicaEspecieSerie(e.inserindo);
+        NumeracaoNotaEntrada::AplicaEspecieSerie(t, e.inserindo);
     }
 }
 
 // The related documents' tab by the category's switch.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeRelacionados(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaExibeRelacionados(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
-    tsDocumentosRelacionados->TabVisible(e.Regra("RELACIONAR_DOCUMENTOS") == 1);
+    t.tsDocumentosRelacionados->TabVisible(e.Regra("RELACIONAR_DOCUMENTOS") == 1);
 }
 
 // The physical reception and its columns, and whether the import follows CAT 108.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeRecepcaoFisica(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaExibeRecepcaoFisica(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
-    grpRecepcaoFisica->Visible(e.Regra("POSSUI_RECEPCAO_FISICA") == 1 || e.Regra("SOLICITAR_BOLETIM_OCORRENCIA") == 1 ||
+    t.grpRecepcaoFisica->Visible(e.Regra("POSSUI_RECEPCAO_FISICA") == 1 || e.Regra("SOLICITAR_BOLETIM_OCORRENCIA") == 1 ||
                                e.Regra("POSSUI_RECEPCAO_MATERIAL") == 1);
-    if (grpRecepcaoFisica->Visible()) ExibeColunasRecepcao(e.Regra("POSSUI_RECEPCAO_MATERIAL") == 1);
-    v_nf_importacao_cat108 = e.Regra("IMPORTACAO") == 1 && e.Regra("PORTARIA_CAT108_2013") == 1;
+    if (t.grpRecepcaoFisica->Visible()) t.ExibeColunasRecepcao(e.Regra("POSSUI_RECEPCAO_MATERIAL") == 1);
+    t.v_nf_importacao_cat108 = e.Regra("IMPORTACAO") == 1 && e.Regra("PORTARIA_CAT108_2013") == 1;
 }
 
 // Whether the category obliges a purchase order, where it says.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaLeOrdemCompra(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaLeOrdemCompra(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
     if (!e.regras->IsEmpty() && !e.regras->FieldByName(QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")).IsNull())
-        obriga_ordem_compra = static_cast<int>(e.Regra("OBRIGATORIO_ORDEM_COMPRA"));
+        t.obriga_ordem_compra = static_cast<int>(e.Regra("OBRIGATORIO_ORDEM_COMPRA"));
 }
 
 // The requester, the panel's height by the contract group, the commission panels and the bulletin buttons.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibePaineis(TEscolhaCategoria&)
+void EscolhaCategoriaEntrada::CategoriaExibePaineis(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria&)
 {
-    ExibeSolicitante();
-    Panel1->Height(grbContratoDespesas->Visible() ? 320 : 220);
-    ExibePaineisComissao();
-    SpeedButton8->Enabled(Editando() && solicita_boletim_ocorrencia == 1);
-    SpeedButton9->Enabled(Editando() && solicita_boletim_ocorrencia == 1);
+    t.ExibeSolicitante();
+    t.Panel1->Height(t.grbContratoDespesas->Visible() ? 320 : 220);
+    t.ExibePaineisComissao();
+    t.SpeedButton8->Enabled(t.Editando() && t.solicita_boletim_ocorrencia == 1);
+    t.SpeedButton9->Enabled(t.Editando() && t.solicita_boletim_ocorrencia == 1);
 }
 
 // A new NF-e is of the species "NFe".
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaCompletaEspecie(TEscolhaCategoria&)
+void EscolhaCategoriaEntrada::CategoriaCompletaEspecie(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria&)
 {
-    if (Campo("CODIGO_MODELO_DOCUMENTO").AsString() == QLatin1String("55") && Inserindo()) Campo("ESPECIE").AsString(QStringLiteral("NFe"));
+    if (t.Campo("CODIGO_MODELO_DOCUMENTO").AsString() == QLatin1String("55") && t.Inserindo()) t.Campo("ESPECIE").AsString(QStringLiteral("NFe"));
 }
 
 // Leaving the category's own edit goes to the first identification field that takes the focus.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaFocaIdentificacao(TEscolhaCategoria& e)
+void EscolhaCategoriaEntrada::CategoriaFocaIdentificacao(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
-    if (e.remetente != DBEdit28) return;
-    for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdtCNPJPessoa, DBEdit4, DBEdit25, DBEdit30, dbNFOrigem, dbSerieOrigem})
+    if (e.remetente != t.DBEdit28) return;
+    for (TWinControl* c : std::initializer_list<TWinControl*>{t.DBEdtCNPJPessoa, t.DBEdit4, t.DBEdit25, t.DBEdit30, t.dbNFOrigem, t.dbSerieOrigem})
         if (c->CanFocus()) {
             FocaSeVisivel(c);
             break;
@@ -446,34 +507,34 @@ void TF_Nota_Entrada_Detalhe_Novo::CategoriaFocaIdentificacao(TEscolhaCategoria&
 }
 
 // The energy tab, the lower tabs, the freight modalities, the category as now chosen and the key's consultation.
-void TF_Nota_Entrada_Detalhe_Novo::CategoriaAplicaAbas(TEscolhaCategoria&)
+void EscolhaCategoriaEntrada::CategoriaAplicaAbas(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria&)
 {
-    ConfiguraAbaEnergia();
-    exibePageControlInferior();
-    AplicaModalidadesCategoria();
-    v_sequencial_categoria_entrada_old = Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
-    ExibeConsultaChaveAcesso();
+    t.ConfiguraAbaEnergia();
+    t.exibePageControlInferior();
+    t.AplicaModalidadesCategoria();
+    t.v_sequencial_categoria_entrada_old = t.Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
+    t.ExibeConsultaChaveAcesso();
 }
 
 // A return the company numbers itself: its series and species, and the number after the
 // largest this company used in them (outgoing invoices and its own incoming ones).
-void TF_Nota_Entrada_Detalhe_Novo::NumeraDevolucao()
+void NumeracaoNotaEntrada::NumeraDevolucao(TF_Nota_Entrada_Detalhe_Novo& janela)
 {
-    Q_Parametros.Close();
-    Q_Parametros.Open();
-    const auto parametro = [this](const char* c) { return Q_Parametros.IsEmpty() ? Variant(Null) : Q_Parametros.FieldByName(QLatin1String(c)).Value(); };
+    janela.Q_Parametros.Close();
+    janela.Q_Parametros.Open();
+    const auto parametro = [&janela](const char* c) { return janela.Q_Parametros.IsEmpty() ? Variant(Null) : janela.Q_Parametros.FieldByName(QLatin1String(c)).Value(); };
     if (parametro("CONTROLA_NUMERACAO_NOTA").ToString() != QLatin1String("1")) {
-        AplicaEspecieSerie(true, true);
+        AplicaEspecieSerie(janela, true, true);
         return;
     }
-    Campo("SERIE").Value(parametro("SERIE_MATERIA_PRIMA"));
-    Campo("ESPECIE").Value(parametro("ESPECIE_MATERIA_PRIMA"));
-    if (!Campo("NOTA_ENTRADA").IsNull()) return;
+    janela.Campo("SERIE").Value(parametro("SERIE_MATERIA_PRIMA"));
+    janela.Campo("ESPECIE").Value(parametro("ESPECIE_MATERIA_PRIMA"));
+    if (!janela.Campo("NOTA_ENTRADA").IsNull()) return;
     auto u = Consulta(NotaEntradaDetalheSQL::UltimoNumeroDevolucao(),
-                      {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}, {"ESPECIE", Campo("ESPECIE").Value()}, {"SERIE", Campo("SERIE").Value()}});
+                      {{"CODIGO_EMPRESA", janela.Campo("CODIGO_EMPRESA").Value()}, {"ESPECIE", janela.Campo("ESPECIE").Value()}, {"SERIE", janela.Campo("SERIE").Value()}});
     const bool nenhum = u->IsEmpty() || u->FieldByName(QStringLiteral("NUMERO")).IsNull();
-    Campo("NOTA_ENTRADA").AsFloat(nenhum ? 1 : u->FieldByName(QStringLiteral("NUMERO")).AsFloat() + 1);
-    numeroProprio_ = Campo("NOTA_ENTRADA").Value();
+    janela.Campo("NOTA_ENTRADA").AsFloat(nenhum ? 1 : u->FieldByName(QStringLiteral("NUMERO")).AsFloat() + 1);
+    janela.numeroProprio_ = janela.Campo("NOTA_ENTRADA").Value();
 }
 
 // Two users numbering returns of one company at once would both take the same largest
@@ -519,53 +580,53 @@ void TF_Nota_Entrada_Detalhe_Novo::Grava()
 }
 
 // An invoice the company issues as NF-e takes the database's next NF-e number of its kind.
-void TF_Nota_Entrada_Detalhe_Novo::NumeraNFe(bool devolucao)
+void NumeracaoNotaEntrada::NumeraNFe(TF_Nota_Entrada_Detalhe_Novo& janela, bool devolucao)
 {
-    Q_Parametros.Close();
-    Q_Parametros.Open();
-    const auto parametro = [this](const char* c) { return Q_Parametros.IsEmpty() ? Variant(Null) : Q_Parametros.FieldByName(QLatin1String(c)).Value(); };
+    janela.Q_Parametros.Close();
+    janela.Q_Parametros.Open();
+    const auto parametro = [&janela](const char* c) { return janela.Q_Parametros.IsEmpty() ? Variant(Null) : janela.Q_Parametros.FieldByName(QLatin1String(c)).Value(); };
     QString tipo;
     if (devolucao) {
         tipo = QStringLiteral("DS");
-        Campo("SERIE").Value(parametro("SERIE_DEVOLUCAO_SAIDA"));
-        Campo("ESPECIE").Value(parametro("ESPECIE_DEVOLUCAO_SAIDA"));
+        janela.Campo("SERIE").Value(parametro("SERIE_DEVOLUCAO_SAIDA"));
+        janela.Campo("ESPECIE").Value(parametro("ESPECIE_DEVOLUCAO_SAIDA"));
     } else {
         tipo = QStringLiteral("NE");
-        Campo("SERIE").Value(parametro("SERIE_MATERIA_PRIMA"));
-        Campo("ESPECIE").Value(parametro("ESPECIE_MATERIA_PRIMA"));
+        janela.Campo("SERIE").Value(parametro("SERIE_MATERIA_PRIMA"));
+        janela.Campo("ESPECIE").Value(parametro("ESPECIE_MATERIA_PRIMA"));
     }
-    if (vNFE_Produtor_Rural == 1) tipo = QStringLiteral("NEP");
-    Q_NumeroNFe.Close();
-    Q_NumeroNFe.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
-    Q_NumeroNFe.ParamByName(QStringLiteral("TIPO_NOTA")).AsString(tipo);
-    Q_NumeroNFe.Open();
-    if (!Q_NumeroNFe.IsEmpty()) Campo("NOTA_ENTRADA").Value(Q_NumeroNFe.FieldByName(QStringLiteral("NUMERO_NOTA")).Value());
-    Campo("ORIGEM").AsString(QStringLiteral("D"));
+    if (janela.vNFE_Produtor_Rural == 1) tipo = QStringLiteral("NEP");
+    janela.Q_NumeroNFe.Close();
+    janela.Q_NumeroNFe.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(janela.Campo("CODIGO_EMPRESA").Value());
+    janela.Q_NumeroNFe.ParamByName(QStringLiteral("TIPO_NOTA")).AsString(tipo);
+    janela.Q_NumeroNFe.Open();
+    if (!janela.Q_NumeroNFe.IsEmpty()) janela.Campo("NOTA_ENTRADA").Value(janela.Q_NumeroNFe.FieldByName(QStringLiteral("NUMERO_NOTA")).Value());
+    janela.Campo("ORIGEM").AsString(QStringLiteral("D"));
 }
 
 // The model's default series and species, unless the stored invoice is closed. A return the
 // company numbers takes the model's species as it is, an empty one too, and its series
 // formatted wherever the model has a format; any other invoice takes only what the model fills.
-void TF_Nota_Entrada_Detalhe_Novo::AplicaEspecieSerie(bool inserindo, bool devolucao)
+void NumeracaoNotaEntrada::AplicaEspecieSerie(TF_Nota_Entrada_Detalhe_Novo& janela, bool inserindo, bool devolucao)
 {
-    const TQuery* nota = F_Nota_Entrada_Novo ? &F_Nota_Entrada_Novo->Q_Nota_Entrada : MainTable;
+    const TQuery* nota = F_Nota_Entrada_Novo ? &F_Nota_Entrada_Novo->Q_Nota_Entrada : janela.MainTable;
     if (nota->FieldByName(QStringLiteral("SITUACAO")).OldValue().ToString() == QLatin1String("F")) return;
-    Q_EspecieSerie.Close();
-    Q_EspecieSerie.ParamByName(QStringLiteral("CODIGO")).AsString(Campo("CODIGO_MODELO_DOCUMENTO").AsString());
-    Q_EspecieSerie.Open();
-    const auto coluna = [this](const char* c) { return Q_EspecieSerie.IsEmpty() ? Variant(Null) : Q_EspecieSerie.FieldByName(QLatin1String(c)).Value(); };
+    janela.Q_EspecieSerie.Close();
+    janela.Q_EspecieSerie.ParamByName(QStringLiteral("CODIGO")).AsString(janela.Campo("CODIGO_MODELO_DOCUMENTO").AsString());
+    janela.Q_EspecieSerie.Open();
+    const auto coluna = [&janela](const char* c) { return janela.Q_EspecieSerie.IsEmpty() ? Variant(Null) : janela.Q_EspecieSerie.FieldByName(QLatin1String(c)).Value(); };
     const Variant serie = coluna("SERIE_PADRAO");
     const Variant especie = coluna("ESPECIE_PADRAO");
     const bool formato = !coluna("FORMATO_SERIE").IsNullOrEmpty();
-    if (!serie.IsNullOrEmpty()) Campo("SERIE").Value(serie);
+    if (!serie.IsNullOrEmpty()) janela.Campo("SERIE").Value(serie);
     if (devolucao)
-        Campo("ESPECIE").Value(especie);
+        janela.Campo("ESPECIE").Value(especie);
     else if (inserindo && !especie.IsNullOrEmpty())
-        Campo("ESPECIE").Value(especie);
-    if (formato && (devolucao || !serie.IsNullOrEmpty())) Campo("SERIE").Value(coluna("SERIE_FORMATADA"));
-    if (vNFE_Produtor_Rural == 1 && !Q_Parametros.IsEmpty()) {
-        Campo("ESPECIE").Value(Q_Parametros.FieldByName(QStringLiteral("ESPECIE_NFE_ENT_PRODUTOR_RURAL")).Value());
-        Campo("SERIE").Value(Q_Parametros.FieldByName(QStringLiteral("SERIE_NFE_ENT_PRODUTOR_RURAL")).Value());
+        janela.Campo("ESPECIE").Value(especie);
+    if (formato && (devolucao || !serie.IsNullOrEmpty())) janela.Campo("SERIE").Value(coluna("SERIE_FORMATADA"));
+    if (janela.vNFE_Produtor_Rural == 1 && !janela.Q_Parametros.IsEmpty()) {
+        janela.Campo("ESPECIE").Value(janela.Q_Parametros.FieldByName(QStringLiteral("ESPECIE_NFE_ENT_PRODUTOR_RURAL")).Value());
+        janela.Campo("SERIE").Value(janela.Q_Parametros.FieldByName(QStringLiteral("SERIE_NFE_ENT_PRODUTOR_RURAL")).Value());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/RegrasNotaEntrada.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_p.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "shell/routines/U_NORVA_Consulta.h"
@@ -20,12 +21,9 @@
 
 using NotaEntradaSubDialogos::PintaEdicao;
 
-namespace {
-bool SituacaoTravada(const QString& s)
-{
-    return s == QLatin1String("F") || s == QLatin1String("C") || s == QLatin1String("R") || s == QLatin1String("O");
-}
+using RegrasNotaEntrada::SituacaoTravada;
 
+namespace {
 
 // The grid's column of `campo` (nullptr when the grid shows none).
 TColumn* ColunaDoCampo(TDBGrid* grade, const char* campo)
@@ -44,383 +42,413 @@ bool CustoVigente(const Variant& dataSistema, const TField& entrada)
 
 // ---- the show sequence --------------------------------------------------------------------
 
+// The show's steps, in their order (the base screen's show after the first), over what they
+// hand on: the invoice the show began on and its situation as the show found it.
+struct ExibicaoNotaEntrada {
+    using Tela = TF_Nota_Entrada_Detalhe_Novo;
+    struct TExibicaoNota {
+        TQuery& nota;
+        QString situacao{};
+    };
+    static void PreparaExibicao(Tela& t, TExibicaoNota& e);
+    static void LeEstadoInicial(Tela& t, TExibicaoNota& e);
+    static void AbreListasNota(Tela& t, TExibicaoNota& e);
+    static void ExibeNaturezaDigitada(Tela& t, TExibicaoNota& e);
+    static void ExibeNumeracao(Tela& t, TExibicaoNota& e);
+    static void HabilitaTitulosManuais(Tela& t, TExibicaoNota& e);
+    static void ExibeCategoria(Tela& t, TExibicaoNota& e);
+    static void ExibeSituacao(Tela& t, TExibicaoNota& e);
+    static void LeRegrasCategoria(Tela& t, TExibicaoNota& e);
+    static void ExibeBoletinsSolicitante(Tela& t, TExibicaoNota& e);
+    static void AbreBoletinsValores(Tela& t, TExibicaoNota& e);
+    static void ExibeIva(Tela& t, TExibicaoNota& e);
+    static void AbreReferenciadas(Tela& t, TExibicaoNota& e);
+    static void AplicaEstadoTela(Tela& t, TExibicaoNota& e);
+    static void ExibeRegraFinanceira(Tela& t, TExibicaoNota& e);
+    static void GuardaValoresIniciais(Tela& t, TExibicaoNota& e);
+    static void ExibeConferencia(Tela& t, TExibicaoNota& e);
+    static void ExibeAnalise(Tela& t, TExibicaoNota& e);
+    static void AplicaContratoImportado(Tela& t, TExibicaoNota& e);
+    static void ExibeCompensacao(Tela& t, TExibicaoNota& e);
+    static void LeRessarcimento(Tela& t, TExibicaoNota& e);
+};
+
 void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
 {
+    using Passos = ExibicaoNotaEntrada;
     // The controls follow whichever query the window was handed to edit.
     DS_Nota_Entrada.DataSet(MainTable);
-    TExibicaoNota e{*MainTable};
-    PreparaExibicao(e);
+    Passos::TExibicaoNota e{*MainTable};
+    Passos::PreparaExibicao(*this, e);
     TF_DetailGrid2::FormShow(Sender);
-    using Passo = void (TF_Nota_Entrada_Detalhe_Novo::*)(TExibicaoNota&);
+    using Passo = void (*)(Passos::Tela&, Passos::TExibicaoNota&);
     static constexpr Passo passos[] = {
-        &TF_Nota_Entrada_Detalhe_Novo::LeEstadoInicial,
-        &TF_Nota_Entrada_Detalhe_Novo::AbreListasNota,
-        &TF_Nota_Entrada_Detalhe_Novo::ExibeNaturezaDigitada,
-        &TF_Nota_Entrada_Detalhe_Novo::ExibeNumeracao,
-        &TF_Nota_Entrada_Detalhe_Novo::HabilitaTitulosManuais,
-        &TF_Nota_Entrada_Detalhe_Novo::ExibeCategoria,
-        &TF_Nota_Entrada_Detalhe_Novo::ExibeSituacao,
-        &TF_Nota_Entrada_Detalhe_Novo::LeRegrasCategoria,
-        &TF_Nota_Entrada_Detalhe_Novo::ExibeBoletinsSolicitante,
-        &TF_Nota_Entrada_Detalhe_Novo::AbreBoletinsValores,
-        &TF_Nota_Entrada_Detalhe_Novo::ExibeIva,
-        &TF_Nota_Entrada_Detalhe_Novo::AbreReferenciadas,
-        &TF_Nota_Entrada_Detalhe_Novo::AplicaEstadoTela,
-        &TF_Nota_Entrada_Detalhe_Novo::ExibeRegraFinanceira,
-        &TF_Nota_Entrada_Detalhe_Novo::GuardaValoresIniciais,
-        &TF_Nota_Entrada_Detalhe_Novo::ExibeConferencia,
-        &TF_Nota_Entrada_Detalhe_Novo::ExibeAnalise,
-        &TF_Nota_Entrada_Detalhe_Novo::AplicaContratoImportado,
-        &TF_Nota_Entrada_Detalhe_Novo::ExibeCompensacao,
-        &TF_Nota_Entrada_Detalhe_Novo::LeRessarcimento,
+        &Passos::LeEstadoInicial,
+        &Passos::AbreListasNota,
+        &Passos::ExibeNaturezaDigitada,
+        &Passos::ExibeNumeracao,
+        &Passos::HabilitaTitulosManuais,
+        &Passos::ExibeCategoria,
+        &Passos::ExibeSituacao,
+        &Passos::LeRegrasCategoria,
+        &Passos::ExibeBoletinsSolicitante,
+        &Passos::AbreBoletinsValores,
+        &Passos::ExibeIva,
+        &Passos::AbreReferenciadas,
+        &Passos::AplicaEstadoTela,
+        &Passos::ExibeRegraFinanceira,
+        &Passos::GuardaValoresIniciais,
+        &Passos::ExibeConferencia,
+        &Passos::ExibeAnalise,
+        &Passos::AplicaContratoImportado,
+        &Passos::ExibeCompensacao,
+        &Passos::LeRessarcimento,
     };
-    for (Passo passo : passos) (this->*passo)(e);
+    for (Passo passo : passos) passo(*this, e);
 }
 
 // The showing starts from a clean state: the flags of the last showing, the window's size and its commit hook.
-void TF_Nota_Entrada_Detalhe_Novo::PreparaExibicao(TExibicaoNota& e)
+void ExibicaoNotaEntrada::PreparaExibicao(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
-    V_Carrega_CPF_CNPJ = false;
-    WindowState(wsMaximized);
-    v_credito_icms_ativo_permanente = 0;
-    nao_gravou_detalhe = false;
-    v_larguracoluna = 193;
-    OnCommit = [this](uint8_t operacao) { EnviaReclassificacaoNota(operacao); };
-    utiliza_registroc100 = vObrigatorioTituloPagar = vRealizaApontamentoRetornoNotaRemessa = 0;
-    FirstTabField = DBEdit1;
-    vCGCFornecedorold = Campo("CODIGO_FORNECEDOR").AsString();
-    pnlPageControl2->Height(95);
+    t.V_Carrega_CPF_CNPJ = false;
+    t.WindowState(wsMaximized);
+    t.v_credito_icms_ativo_permanente = 0;
+    t.nao_gravou_detalhe = false;
+    t.v_larguracoluna = 193;
+    t.OnCommit = [&t](uint8_t operacao) { t.EnviaReclassificacaoNota(operacao); };
+    t.utiliza_registroc100 = t.vObrigatorioTituloPagar = t.vRealizaApontamentoRetornoNotaRemessa = 0;
+    t.FirstTabField = t.DBEdit1;
+    t.vCGCFornecedorold = t.Campo("CODIGO_FORNECEDOR").AsString();
+    t.pnlPageControl2->Height(95);
     // The divergence flag belongs to one showing or one import; an earlier invoice's
     // divergence must not bring this one's reception check forward.
-    if (!ImportandoNota) encontrouDivergencia = false;
-    if (Inserindo()) numeroProprio_ = Variant(Null);
+    if (!ImportandoNota) t.encontrouDivergencia = false;
+    if (t.Inserindo()) t.numeroProprio_ = Variant(Null);
 }
 
 // What the checks compare with later: the partner as shown, the items' generation setting.
-void TF_Nota_Entrada_Detalhe_Novo::LeEstadoInicial(TExibicaoNota& e)
+void ExibicaoNotaEntrada::LeEstadoInicial(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
-    quebraPeso = utilizaQuantidadeCaixa = vNFE_Produtor_Rural = vNF_Frete = 0;
-    auxT = Inserindo() ? 0 : 1;
-    v_codigo_cliente_old = Campo("CODIGO_CLIENTE").Value();
-    v_codigo_fornecedor_old = Campo("CODIGO_FORNECEDOR").Value();
-    GERAR_ITEM_ENTRADA = static_cast<int>(NumeroOuZero(LeConfiguracao(QStringLiteral("GERAR_ITEM_ENTRADA"))));
+    t.quebraPeso = t.utilizaQuantidadeCaixa = t.vNFE_Produtor_Rural = t.vNF_Frete = 0;
+    t.auxT = t.Inserindo() ? 0 : 1;
+    t.v_codigo_cliente_old = t.Campo("CODIGO_CLIENTE").Value();
+    t.v_codigo_fornecedor_old = t.Campo("CODIGO_FORNECEDOR").Value();
+    t.GERAR_ITEM_ENTRADA = static_cast<int>(NumeroOuZero(LeConfiguracao(QStringLiteral("GERAR_ITEM_ENTRADA"))));
 }
 
 // The invoice's lists: parameters, attachments, orders, titles, items, freight, taxes, energy, other taxes, cost and related documents.
-void TF_Nota_Entrada_Detalhe_Novo::AbreListasNota(TExibicaoNota& e)
+void ExibicaoNotaEntrada::AbreListasNota(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
-    Q_Parametros.Close();
-    Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
-    Q_Parametros.Open();
-    AbreComChave(Q_NotaEntradaAnexos);
-    AbreComChave(Q_Ordem_Compra_Entregue);
-    AbreComChave(Q_Titulo_Pagar);
-    AbreItensEntrada();
-    AbreFreteNota();
-    AbreGradeTributacao();
-    for (TQuery* lista : {&qryTipoLigacao, &qryGrupoTensao}) {
+    t.Q_Parametros.Close();
+    t.Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(t.Campo("CODIGO_EMPRESA").Value());
+    t.Q_Parametros.Open();
+    t.AbreComChave(t.Q_NotaEntradaAnexos);
+    t.AbreComChave(t.Q_Ordem_Compra_Entregue);
+    t.AbreComChave(t.Q_Titulo_Pagar);
+    t.AbreItensEntrada();
+    t.AbreFreteNota();
+    t.AbreGradeTributacao();
+    for (TQuery* lista : {&t.qryTipoLigacao, &t.qryGrupoTensao}) {
         lista->Close();
         lista->Open();
     }
-    ConfiguraAbaEnergia();
+    t.ConfiguraAbaEnergia();
     // The grid's formats came with its opening.
-    if (!Q_Grid_Tributacao.IsEmpty()) Edit1->Text(Q_Grid_Tributacao.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString());
-    AbreOutraTributacao();
+    if (!t.Q_Grid_Tributacao.IsEmpty()) t.Edit1->Text(t.Q_Grid_Tributacao.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString());
+    t.AbreOutraTributacao();
     // The related documents' own list and its controls belong to their area.
-    AbreComChave(Q_DistribuicaoCusto);
-    Q_TipoDocRelacionados.Close();
-    Q_TipoDocRelacionados.Open();
-    AtualizaDocumentosRelacionados();
-    if (Situacao() != QLatin1String("F") && Situacao() != QLatin1String("C")) HabilitaControles(*tsDocumentosRelacionados, true);
+    t.AbreComChave(t.Q_DistribuicaoCusto);
+    t.Q_TipoDocRelacionados.Close();
+    t.Q_TipoDocRelacionados.Open();
+    t.AtualizaDocumentosRelacionados();
+    if (t.Situacao() != QLatin1String("F") && t.Situacao() != QLatin1String("C")) HabilitaControles(*t.tsDocumentosRelacionados, true);
     // A cost row that came from the items' own distribution is not deleted here.
     {
-        const bool excluiCusto = Q_DistribuicaoCusto.IsEmpty() || Q_DistribuicaoCusto.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("A");
-        b_ExcluiCusto->Enabled(excluiCusto);
-        MenuItem5->Enabled(excluiCusto);
+        const bool excluiCusto = t.Q_DistribuicaoCusto.IsEmpty() || t.Q_DistribuicaoCusto.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("A");
+        t.b_ExcluiCusto->Enabled(excluiCusto);
+        t.MenuItem5->Enabled(excluiCusto);
     }
-    AbreComChave(Q_Total_Custo);
-    AbreComChave(Q_NotaEntradaInvoice);
+    t.AbreComChave(t.Q_Total_Custo);
+    t.AbreComChave(t.Q_NotaEntradaInvoice);
 }
 
 // A CFOP typed on the tax grid is looked up again.
-void TF_Nota_Entrada_Detalhe_Novo::ExibeNaturezaDigitada(TExibicaoNota& e)
+void ExibicaoNotaEntrada::ExibeNaturezaDigitada(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
-    if (!Edit1->Text().isEmpty() && Editando() && Edit1->CanFocus())
-        Edit1Exit(Edit1);
+    if (!t.Edit1->Text().isEmpty() && t.Editando() && t.Edit1->CanFocus())
+        t.Edit1Exit(t.Edit1);
     else
-        Label32->Caption(QString());
+        t.Label32->Caption(QString());
 }
 
 // The first tab, the complement and document numbers' layout and the accounting tab.
-void TF_Nota_Entrada_Detalhe_Novo::ExibeNumeracao(TExibicaoNota& e)
+void ExibicaoNotaEntrada::ExibeNumeracao(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
-    PageControl1->ActivePage(TabSheetItens);
-    pgcConferencia->ActivePageIndex(0);
+    t.PageControl1->ActivePage(t.TabSheetItens);
+    t.pgcConferencia->ActivePageIndex(0);
     const bool complemento = NumeroOuZero(LeConfiguracao(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO"))) == 1;
-    DBEdit30->Visible(complemento);
-    Label29->Visible(complemento);
+    t.DBEdit30->Visible(complemento);
+    t.Label29->Visible(complemento);
     if (NumeroOuZero(LeConfiguracao(QStringLiteral("Documento_Nota_Entrada"))) == 1) {
-        DBEdit25->Visible(true);
-        Label29->Visible(DBEdit30->Visible());
-        DBEdit25->Left(240);
-        DBEdit25->TabOrder(3);
-        DBEdit30->Left(316);
-        DBEdit30->TabOrder(4);
+        t.DBEdit25->Visible(true);
+        t.Label29->Visible(t.DBEdit30->Visible());
+        t.DBEdit25->Left(240);
+        t.DBEdit25->TabOrder(3);
+        t.DBEdit30->Left(316);
+        t.DBEdit30->TabOrder(4);
     } else {
-        DBEdit25->Visible(false);
-        Label29->Visible(false);
-        DBEdit30->Left(240);
-        DBEdit30->TabOrder(3);
-        DBEdit25->Left(316);
-        DBEdit25->TabOrder(4);
+        t.DBEdit25->Visible(false);
+        t.Label29->Visible(false);
+        t.DBEdit30->Left(240);
+        t.DBEdit30->TabOrder(3);
+        t.DBEdit25->Left(316);
+        t.DBEdit25->TabOrder(4);
     }
-    tbsContabil->TabVisible(NumeroOuZero(LeConfiguracao(QStringLiteral("Utiliza_Objeto_Custo_Entrada"))) == 1);
+    t.tbsContabil->TabVisible(NumeroOuZero(LeConfiguracao(QStringLiteral("Utiliza_Objeto_Custo_Entrada"))) == 1);
 }
 
 // An invoice not born of a reception keeps its titles and items open.
-void TF_Nota_Entrada_Detalhe_Novo::HabilitaTitulosManuais(TExibicaoNota& e)
+void ExibicaoNotaEntrada::HabilitaTitulosManuais(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
-    const bool manual = Campo("ORIGEM").AsString() != QLatin1String("R");
-    for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(manual && v_credito_icms_ativo_permanente == 0);
-    for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(manual && v_credito_icms_ativo_permanente == 0);
-    grd_Titulo_Pagar->Enabled(true);
-    GroupBox1->Enabled(manual);
-    b_add_item->Enabled(manual);
-    b_exclui_item->Enabled(manual);
+    const bool manual = t.Campo("ORIGEM").AsString() != QLatin1String("R");
+    for (TSpeedButton* b : {t.b_add_vencimento, t.b_modifica_vencimento, t.b_exclui_vencimento}) b->Enabled(manual && t.v_credito_icms_ativo_permanente == 0);
+    for (TMenuItem* m : {t.Adiciona2, t.Modifica2, t.Exclui2}) m->Enabled(manual && t.v_credito_icms_ativo_permanente == 0);
+    t.grd_Titulo_Pagar->Enabled(true);
+    t.GroupBox1->Enabled(manual);
+    t.b_add_item->Enabled(manual);
+    t.b_exclui_item->Enabled(manual);
 }
 
 // The category read again; a new invoice opens its identification.
-void TF_Nota_Entrada_Detalhe_Novo::ExibeCategoria(TExibicaoNota& e)
+void ExibicaoNotaEntrada::ExibeCategoria(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
-    DBEdit28Exit(this);
-    if (Inserindo()) {
-        for (TWinControl* c : {static_cast<TWinControl*>(DBEdit28), static_cast<TWinControl*>(DBEdit31)}) PintaEdicao(c, true);
-        b_categoria->Enabled(true);
-        b_moeda->Enabled(true);
-        for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit28, DBEdtCNPJPessoa, DBEdit4, DBEdit25, DBEdit30, dbNFOrigem, dbSerieOrigem})
+    t.DBEdit28Exit(&t);
+    if (t.Inserindo()) {
+        for (TWinControl* c : {static_cast<TWinControl*>(t.DBEdit28), static_cast<TWinControl*>(t.DBEdit31)}) PintaEdicao(c, true);
+        t.b_categoria->Enabled(true);
+        t.b_moeda->Enabled(true);
+        for (TWinControl* c : std::initializer_list<TWinControl*>{t.DBEdit28, t.DBEdtCNPJPessoa, t.DBEdit4, t.DBEdit25, t.DBEdit30, t.dbNFOrigem, t.dbSerieOrigem})
             if (c->CanFocus()) {
                 FocaSeVisivel(c);
                 break;
             }
     } else {
-        for (TWinControl* c : {static_cast<TWinControl*>(DBEdit28), static_cast<TWinControl*>(DBEdit31)}) PintaEdicao(c, false);
-        b_categoria->Enabled(false);
-        b_moeda->Enabled(false);
-        FocaSeVisivel(DBEdit4->CanFocus() ? static_cast<TWinControl*>(DBEdit4) : TabSheetItens);
+        for (TWinControl* c : {static_cast<TWinControl*>(t.DBEdit28), static_cast<TWinControl*>(t.DBEdit31)}) PintaEdicao(c, false);
+        t.b_categoria->Enabled(false);
+        t.b_moeda->Enabled(false);
+        FocaSeVisivel(t.DBEdit4->CanFocus() ? static_cast<TWinControl*>(t.DBEdit4) : t.TabSheetItens);
     }
 }
 
 // The commands the situation allows, the cost group and the unified chart of accounts.
-void TF_Nota_Entrada_Detalhe_Novo::ExibeSituacao(TExibicaoNota& e)
+void ExibicaoNotaEntrada::ExibeSituacao(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
     TQuery& nota = e.nota;
-    e.situacao = Situacao();
+    e.situacao = t.Situacao();
     const QString& situacao = e.situacao;
-    b_baixar->Enabled(situacao == QLatin1String("V") && !b_reabrir->Enabled());
-    BaixarDivergncias1->Enabled(situacao == QLatin1String("V"));
-    ReabrirDivergncias1->Enabled(false);
-    b_conferir_nota->Enabled(situacao != QLatin1String("C") && situacao != QLatin1String("R"));
-    btnProtocolo->Enabled(situacao == QLatin1String("F"));
-    Protocolo1->Enabled(situacao == QLatin1String("F"));
-    if (nota.State() == dsEdit) numero_antigo = Campo("NOTA_ENTRADA").Value();
+    const auto comandos = RegrasNotaEntrada::ComandosSituacao(situacao, t.b_reabrir->Enabled());
+    t.b_baixar->Enabled(comandos.baixar);
+    t.BaixarDivergncias1->Enabled(comandos.baixarMenu);
+    t.ReabrirDivergncias1->Enabled(false);
+    t.b_conferir_nota->Enabled(comandos.conferir);
+    t.btnProtocolo->Enabled(comandos.protocolo);
+    t.Protocolo1->Enabled(comandos.protocolo);
+    if (nota.State() == dsEdit) t.numero_antigo = t.Campo("NOTA_ENTRADA").Value();
     const Variant dataCusto = LeConfiguracao(QStringLiteral("Data_Sistema_Custo_NE"));
-    if (Inserindo()) {
-        GrCusto->Visible(!dataCusto.IsNullOrEmpty());
+    if (t.Inserindo()) {
+        t.GrCusto->Visible(!dataCusto.IsNullOrEmpty());
         if (!dataCusto.IsNullOrEmpty()) {
-            grd_Titulo_Pagar->Enabled(true);
-            for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(false);
-            for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(false);
+            t.grd_Titulo_Pagar->Enabled(true);
+            for (TSpeedButton* b : {t.b_add_vencimento, t.b_modifica_vencimento, t.b_exclui_vencimento}) b->Enabled(false);
+            for (TMenuItem* m : {t.Adiciona2, t.Modifica2, t.Exclui2}) m->Enabled(false);
         }
     } else {
-        GrCusto->Visible(CustoVigente(dataCusto, Campo("DATA_ENTRADA")));
+        t.GrCusto->Visible(CustoVigente(dataCusto, t.Campo("DATA_ENTRADA")));
     }
-    plano_contas_unificado = static_cast<int>(NumeroOuZero(LeConfiguracao(QStringLiteral("plano_contas_unificado"))));
-    const bool unificado = plano_contas_unificado == 1;
-    L_Empenho->Caption(unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
-    pnDistribuicaoFinanceiraTopo->Visible(unificado && !TabSheetItens->TabVisible());
+    t.plano_contas_unificado = static_cast<int>(NumeroOuZero(LeConfiguracao(QStringLiteral("plano_contas_unificado"))));
+    const bool unificado = t.plano_contas_unificado == 1;
+    t.L_Empenho->Caption(unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+    t.pnDistribuicaoFinanceiraTopo->Visible(unificado && !t.TabSheetItens->TabVisible());
     // Under the unified chart the commitment is the account: its own columns would repeat it.
-    if (TcxGridColumn* empenho = view_DistribuicaoCusto->GetColumnByFieldName(QStringLiteral("DESCRICAO_EMPENHO")))
+    if (TcxGridColumn* empenho = t.view_DistribuicaoCusto->GetColumnByFieldName(QStringLiteral("DESCRICAO_EMPENHO")))
         empenho->Caption(unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     for (const char* c : {"CONTA", "DESCRICAO_CONTA_CONTABIL"})
-        if (TcxGridColumn* conta = view_DistribuicaoCusto->GetColumnByFieldName(QLatin1String(c))) conta->Visible(!unificado);
-    if (unificado && nota.State() == dsEdit) verifica_conta_contabil(NumeroOuZero(Campo("CODIGO_EMPENHO").Value()));
+        if (TcxGridColumn* conta = t.view_DistribuicaoCusto->GetColumnByFieldName(QLatin1String(c))) conta->Visible(!unificado);
+    if (unificado && nota.State() == dsEdit) t.verifica_conta_contabil(NumeroOuZero(t.Campo("CODIGO_EMPENHO").Value()));
 }
 
 // The category's obligations. An invoice without a category row reads every switch as empty:
 // a purchase order required, nothing else, whatever the invoice shown before asked for.
-void TF_Nota_Entrada_Detalhe_Novo::LeRegrasCategoria(TExibicaoNota& e)
+void ExibicaoNotaEntrada::LeRegrasCategoria(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
-    auto c = Consulta(NotaEntradaDetalheSQL::CategoriaFlags(), {{"CATEGORIA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()}});
+    auto c = Consulta(NotaEntradaDetalheSQL::CategoriaFlags(), {{"CATEGORIA", t.Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()}});
     const auto col = [&c](const char* n) { return c->IsEmpty() ? 0 : NumeroOuZero(c->FieldByName(QLatin1String(n)).Value()); };
     const bool semObrigacao = c->IsEmpty() || c->FieldByName(QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")).IsNull();
-    obriga_ordem_compra = semObrigacao ? 1 : static_cast<int>(col("OBRIGATORIO_ORDEM_COMPRA"));
-    contrato_despesa = static_cast<int>(col("CONTRATO_DESPESA"));
-    solicita_boletim_ocorrencia = static_cast<int>(col("SOLICITAR_BOLETIM_OCORRENCIA"));
-    exige_ordem_abastecimento = static_cast<int>(col("EXIGE_ORDEM_ABASTECIMENTO"));
-    utiliza_registroc100 = static_cast<int>(col("EFD_REGISTROC100"));
-    vObrigatorioTituloPagar = static_cast<int>(col("OBRIGATORIO_TITULO_PAGAR"));
-    vRealizaApontamentoRetornoNotaRemessa = static_cast<int>(col("REALIZAR_APONTAMENTO_RET_REM"));
-    valida_comissao = col("VALIDA_COMISSAO") == 1;
-    valida_comissao_compra = col("VALIDA_COMISSAO_COMPRA") == 1;
-    valida_fechamento_frete_compra = col("VALIDA_FECHAMENTO_FRETE_COMPRA") == 1;
+    t.obriga_ordem_compra = semObrigacao ? 1 : static_cast<int>(col("OBRIGATORIO_ORDEM_COMPRA"));
+    t.contrato_despesa = static_cast<int>(col("CONTRATO_DESPESA"));
+    t.solicita_boletim_ocorrencia = static_cast<int>(col("SOLICITAR_BOLETIM_OCORRENCIA"));
+    t.exige_ordem_abastecimento = static_cast<int>(col("EXIGE_ORDEM_ABASTECIMENTO"));
+    t.utiliza_registroc100 = static_cast<int>(col("EFD_REGISTROC100"));
+    t.vObrigatorioTituloPagar = static_cast<int>(col("OBRIGATORIO_TITULO_PAGAR"));
+    t.vRealizaApontamentoRetornoNotaRemessa = static_cast<int>(col("REALIZAR_APONTAMENTO_RET_REM"));
+    t.valida_comissao = col("VALIDA_COMISSAO") == 1;
+    t.valida_comissao_compra = col("VALIDA_COMISSAO_COMPRA") == 1;
+    t.valida_fechamento_frete_compra = col("VALIDA_FECHAMENTO_FRETE_COMPRA") == 1;
 }
 
 // The bulletin buttons, the requester, the vehicle plate and the commission panels.
-void TF_Nota_Entrada_Detalhe_Novo::ExibeBoletinsSolicitante(TExibicaoNota& e)
+void ExibicaoNotaEntrada::ExibeBoletinsSolicitante(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
     TQuery& nota = e.nota;
-    const bool boletins = nota.State() == dsEdit && solicita_boletim_ocorrencia == 1;
-    SpeedButton8->Enabled(boletins);
-    SpeedButton9->Enabled(boletins);
-    ExibeSolicitante();
-    if (tbsTransporte->TabVisible()) {
+    const bool boletins = nota.State() == dsEdit && t.solicita_boletim_ocorrencia == 1;
+    t.SpeedButton8->Enabled(boletins);
+    t.SpeedButton9->Enabled(boletins);
+    t.ExibeSolicitante();
+    if (t.tbsTransporte->TabVisible()) {
         const TField* placa = nota.FindField(QStringLiteral("UTILIZA_PLACA"));
-        ExibePlacaVeiculo(placa && NumeroOuZero(placa->Value()) == 1);
+        t.ExibePlacaVeiculo(placa && NumeroOuZero(placa->Value()) == 1);
     }
-    ExibePaineisComissao();
+    t.ExibePaineisComissao();
 }
 
 // The bulletins, supply and cattle orders, and the totals as they were.
-void TF_Nota_Entrada_Detalhe_Novo::AbreBoletinsValores(TExibicaoNota& e)
+void ExibicaoNotaEntrada::AbreBoletinsValores(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
-    AbreComChave(Q_BO);
-    AbreComChave(Q_OrdemAbastecimento);
-    AbreComChave(qryOrdCompAnimais);
-    valida_ordem_compra_animais = true;
-    old_despesas_acessorias = new_despesas_acessorias = NumeroOuZero(Campo("DESPESAS_ACESSORIAS").Value());
-    old_total_produtos = new_total_produtos = NumeroOuZero(Campo("TOTAL_PRODUTOS").Value());
-    old_descontos = new_descontos = NumeroOuZero(Campo("DESCONTOS").Value());
+    t.AbreComChave(t.Q_BO);
+    t.AbreComChave(t.Q_OrdemAbastecimento);
+    t.AbreComChave(t.qryOrdCompAnimais);
+    t.valida_ordem_compra_animais = true;
+    t.old_despesas_acessorias = t.new_despesas_acessorias = NumeroOuZero(t.Campo("DESPESAS_ACESSORIAS").Value());
+    t.old_total_produtos = t.new_total_produtos = NumeroOuZero(t.Campo("TOTAL_PRODUTOS").Value());
+    t.old_descontos = t.new_descontos = NumeroOuZero(t.Campo("DESCONTOS").Value());
     if (F_Nota_Entrada_Detalhe_Item_Novo) F_Nota_Entrada_Detalhe_Item_Novo->configurarCampoDesconto(0, 0, QStringLiteral("N"));
 }
 
 // The tax group's caption by the country; an abroad partner's number without mask.
-void TF_Nota_Entrada_Detalhe_Novo::ExibeIva(TExibicaoNota& e)
+void ExibicaoNotaEntrada::ExibeIva(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
     const bool iva = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->Q_ConfigNorva.Active() &&
                      NumeroOuZero(F_Nota_Entrada_Novo->Q_ConfigNorva.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).Value()) == 5860;
-    GrIcmsIpi->Caption(iva ? QStringLiteral("IVA") : QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
-    if (TColumn* total = ColunaDoCampo(grd_ItensEntrada, "VALOR_TOTAL")) total->Title.Caption = iva ? QStringLiteral("IVA") : QStringLiteral("Valor Total");
-    if (Campo("TIPO_ENTIDADE").AsString() == QLatin1String("E")) {
-        Campo("NOTA_ENTRADA").DisplayFormat(QString());
-        Campo("NOTA_ENTRADA").EditMask(QString());
+    t.GrIcmsIpi->Caption(iva ? QStringLiteral("IVA") : QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+    if (TColumn* total = ColunaDoCampo(t.grd_ItensEntrada, "VALOR_TOTAL")) total->Title.Caption = iva ? QStringLiteral("IVA") : QStringLiteral("Valor Total");
+    if (t.Campo("TIPO_ENTIDADE").AsString() == QLatin1String("E")) {
+        t.Campo("NOTA_ENTRADA").DisplayFormat(QString());
+        t.Campo("NOTA_ENTRADA").EditMask(QString());
     }
 }
 
 // The referenced invoices and the freight letter.
-void TF_Nota_Entrada_Detalhe_Novo::AbreReferenciadas(TExibicaoNota& e)
+void ExibicaoNotaEntrada::AbreReferenciadas(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
-    AbreComChave(Q_VerificaNotasReferenciadas);
-    AbreCartaFrete();
+    t.AbreComChave(t.Q_VerificaNotasReferenciadas);
+    t.AbreCartaFrete();
 }
 
 // The transparent fields, the workflow and what the situation locks.
-void TF_Nota_Entrada_Detalhe_Novo::AplicaEstadoTela(TExibicaoNota& e)
+void ExibicaoNotaEntrada::AplicaEstadoTela(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
     const QString& situacao = e.situacao;
-    ExibeCamposTransparentes();
-    verificaWorkflow();
-    habilitaDesabilitaCampos();
-    ativaDesativaTela(!SituacaoTravada(situacao));
-    exibePageControlInferior();
+    t.ExibeCamposTransparentes();
+    t.verificaWorkflow();
+    t.habilitaDesabilitaCampos();
+    t.ativaDesativaTela(!SituacaoTravada(situacao));
+    t.exibePageControlInferior();
     // The species and series of the invoice's own model, for the series' exit.
-    Q_EspecieSerie.Close();
-    Q_EspecieSerie.Open();
+    t.Q_EspecieSerie.Close();
+    t.Q_EspecieSerie.Open();
 }
 
 // The financial rule is fixed once a card order's bulletin holds the invoice.
-void TF_Nota_Entrada_Detalhe_Novo::ExibeRegraFinanceira(TExibicaoNota& e)
+void ExibicaoNotaEntrada::ExibeRegraFinanceira(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
-    if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->Enabled(!PossuiBoletimPedidoCartao(NumeroOuZero(Chave())));
+    if (t.GRB_RegraFinanceira->Visible()) t.cxDB_RegraFinanceira->Enabled(!t.PossuiBoletimPedidoCartao(NumeroOuZero(t.Chave())));
 }
 
 // The model and category as shown, and the access key's check from the start.
-void TF_Nota_Entrada_Detalhe_Novo::GuardaValoresIniciais(TExibicaoNota& e)
+void ExibicaoNotaEntrada::GuardaValoresIniciais(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
-    v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
-    v_sequencial_categoria_entrada_old = Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
-    ErroChaveAcessoSefaz = QStringLiteral("N");
-    v_ChaveAcessoNfe.clear();
-    SincronizaTecnoSpeed = 0;
+    t.v_codigo_modelo_documento_old = t.Campo("CODIGO_MODELO_DOCUMENTO").AsString();
+    t.v_sequencial_categoria_entrada_old = t.Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
+    t.ErroChaveAcessoSefaz = QStringLiteral("N");
+    t.v_ChaveAcessoNfe.clear();
+    t.SincronizaTecnoSpeed = 0;
     // The last invoice's consultation is not this one's.
-    SBResultadoSefazErro->Visible(false);
-    SBResultadoSefazOk->Visible(false);
-    SBSinconizaSEFAZ->Enabled(false);
-    SBConsultaSEFAZ->Enabled(false);
-    ExibeConsultaChaveAcesso();
-    AtualizaBotaoHistoricoOC();
-    VerificaPropriedadeRural();
+    t.SBResultadoSefazErro->Visible(false);
+    t.SBResultadoSefazOk->Visible(false);
+    t.SBSinconizaSEFAZ->Enabled(false);
+    t.SBConsultaSEFAZ->Enabled(false);
+    t.ExibeConsultaChaveAcesso();
+    t.AtualizaBotaoHistoricoOC();
+    t.VerificaPropriedadeRural();
 }
 
 // A divergence found brings the reception check forward.
-void TF_Nota_Entrada_Detalhe_Novo::ExibeConferencia(TExibicaoNota& e)
+void ExibicaoNotaEntrada::ExibeConferencia(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
-    if (encontrouDivergencia) {
-        PageControl1->ActivePage(TabSheetConferencia);
-        PageControl1Change(PageControl1);
+    if (t.encontrouDivergencia) {
+        t.PageControl1->ActivePage(t.TabSheetConferencia);
+        t.PageControl1Change(t.PageControl1);
     }
 }
 
 // An invoice under analysis is shown locked, its command closing it.
-void TF_Nota_Entrada_Detalhe_Novo::ExibeAnalise(TExibicaoNota& e)
+void ExibicaoNotaEntrada::ExibeAnalise(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
-    V_Carrega_CPF_CNPJ = true;
+    t.V_Carrega_CPF_CNPJ = true;
     const bool emAnalise = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->Q_Nota_Entrada.Active() &&
                            F_Nota_Entrada_Novo->Q_Nota_Entrada.FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString() == QLatin1String("O");
     if (emAnalise) {
-        HabilitaTelaAnalise(false);
-        ativaDesativaTela(false);
-        b_conferir_nota->Caption(QStringLiteral("&Fechar Nota"));
-        FecharNota1->Caption(QStringLiteral("Fechar Nota"));
+        t.HabilitaTelaAnalise(false);
+        t.ativaDesativaTela(false);
+        t.b_conferir_nota->Caption(QStringLiteral("&Fechar Nota"));
+        t.FecharNota1->Caption(QStringLiteral("Fechar Nota"));
     } else {
-        HabilitaTelaAnalise(true);
+        t.HabilitaTelaAnalise(true);
     }
 }
 
 // An imported invoice under an expense contract takes the contract's title.
-void TF_Nota_Entrada_Detalhe_Novo::AplicaContratoImportado(TExibicaoNota& e)
+void ExibicaoNotaEntrada::AplicaContratoImportado(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
     TQuery& nota = e.nota;
-    if (ImportandoNota && contrato_despesa == 1 && F_Nota_Entrada_Novo) {
-        if (!Editando()) nota.Edit();
-        Campo("NUMERO_TITULO").Value(F_Nota_Entrada_Novo->v_numero_titulo);
-        edtParcelaExit(nullptr);
+    if (ImportandoNota && t.contrato_despesa == 1 && F_Nota_Entrada_Novo) {
+        if (!t.Editando()) nota.Edit();
+        t.Campo("NUMERO_TITULO").Value(F_Nota_Entrada_Novo->v_numero_titulo);
+        t.edtParcelaExit(nullptr);
     }
 }
 
 // The receivable titles' tab where the company offsets and the invoice is no return.
-void TF_Nota_Entrada_Detalhe_Novo::ExibeCompensacao(TExibicaoNota& e)
+void ExibicaoNotaEntrada::ExibeCompensacao(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
-    const bool compensa = !Q_Parametros.IsEmpty() && NumeroOuZero(Q_Parametros.FieldByName(QStringLiteral("UTILIZA_COMPENSACAO_FINANCEIRA")).Value()) == 1 &&
-                          NumeroOuZero(Campo("DEVOLUCAO").Value()) == 0;
-    tbsTituloReceber->TabVisible(compensa);
-    pgcTitulos->Visible(compensa);
-    GrCusto->Height(TabSheetCusto->Height() / 2);
-    if (compensa) AbreTitulosCompensados();
-    GrTitulo->Caption(compensa ? QString() : QStringLiteral(" Títulos a Pagar "));
-    GrTitulo->Parent(compensa ? static_cast<TWinControl*>(tbsTituloPagar) : static_cast<TWinControl*>(TabSheetCusto));
+    const bool compensa = !t.Q_Parametros.IsEmpty() && NumeroOuZero(t.Q_Parametros.FieldByName(QStringLiteral("UTILIZA_COMPENSACAO_FINANCEIRA")).Value()) == 1 &&
+                          NumeroOuZero(t.Campo("DEVOLUCAO").Value()) == 0;
+    t.tbsTituloReceber->TabVisible(compensa);
+    t.pgcTitulos->Visible(compensa);
+    t.GrCusto->Height(t.TabSheetCusto->Height() / 2);
+    if (compensa) t.AbreTitulosCompensados();
+    t.GrTitulo->Caption(compensa ? QString() : QStringLiteral(" Títulos a Pagar "));
+    t.GrTitulo->Parent(compensa ? static_cast<TWinControl*>(t.tbsTituloPagar) : static_cast<TWinControl*>(t.TabSheetCusto));
 }
 
 // The automatic refund setting.
-void TF_Nota_Entrada_Detalhe_Novo::LeRessarcimento(TExibicaoNota& e)
+void ExibicaoNotaEntrada::LeRessarcimento(TF_Nota_Entrada_Detalhe_Novo& t, TExibicaoNota& e)
 {
-    V_Ressarcimento_Automatico = LeRessarcimentoAutomatico();
+    t.V_Ressarcimento_Automatico = t.LeRessarcimentoAutomatico();
 }
 
 // The commission-closing panels by the category's flags: sales commission, purchase
 // commission or purchase freight.
 void TF_Nota_Entrada_Detalhe_Novo::ExibePaineisComissao()
 {
-    if (valida_comissao) {
-        PnlContaCorrente->Visible(true);
-        Pnl_FechamentoComissaEntidade->Visible(false);
-    } else if (valida_comissao_compra || valida_fechamento_frete_compra) {
-        PnlContaCorrente->Visible(false);
-        Pnl_FechamentoComissaEntidade->Visible(true);
+    using P = RegrasNotaEntrada::TPainelComissao;
+    const P painel = RegrasNotaEntrada::PainelComissao(valida_comissao, valida_comissao_compra, valida_fechamento_frete_compra);
+    PnlContaCorrente->Visible(painel == P::ContaCorrente);
+    const bool fechamento = painel == P::ComissaoCompra || painel == P::FreteCompra;
+    Pnl_FechamentoComissaEntidade->Visible(fechamento);
+    if (fechamento) {
         Pnl_FechamentoComissaEntidade->Align(alTop);
-        Lb_ComissaoEntidade->Caption(valida_comissao_compra ? QStringLiteral("Fechamento Comissão Compra") : QStringLiteral("Fechamento Frete Compra"));
-    } else {
-        PnlContaCorrente->Visible(false);
-        Pnl_FechamentoComissaEntidade->Visible(false);
+        Lb_ComissaoEntidade->Caption(painel == P::ComissaoCompra ? QStringLiteral("Fechamento Comissão Compra") : QStringLiteral("Fechamento Frete Compra"));
     }
 }
 
@@ -430,7 +458,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeSolicitante()
 {
     auto w = Consulta(NotaEntradaDetalheSQL::GrupoWorkflow());
     utiliza_workflow = w->IsEmpty() ? 0 : static_cast<int>(NumeroOuZero(w->FieldByName(QStringLiteral("ATIVO")).Value()));
-    panel_Solicitante->Visible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+    panel_Solicitante->Visible(RegrasNotaEntrada::PedeSolicitante(utiliza_workflow, obriga_ordem_compra, contrato_despesa));
 }
 
 // ---- editing areas ------------------------------------------------------------------------
@@ -473,11 +501,12 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
         b_modifica_vencimento->Enabled(v_credito_icms_ativo_permanente == 0);
     }
     // The divergence and protocol commands by the situation.
-    b_baixar->Enabled(situacao == QLatin1String("V") && !b_reabrir->Enabled());
-    BaixarDivergncias1->Enabled(situacao == QLatin1String("V"));
+    const auto comandos = RegrasNotaEntrada::ComandosSituacao(situacao, b_reabrir->Enabled());
+    b_baixar->Enabled(comandos.baixar);
+    BaixarDivergncias1->Enabled(comandos.baixarMenu);
     ReabrirDivergncias1->Enabled(false);
-    btnProtocolo->Enabled(situacao == QLatin1String("F"));
-    Protocolo1->Enabled(situacao == QLatin1String("F"));
+    btnProtocolo->Enabled(comandos.protocolo);
+    Protocolo1->Enabled(comandos.protocolo);
     // The contract's fields on an open invoice.
     const bool aberta = situacao == QLatin1String("A") || situacao == QLatin1String("D");
     for (TWinControl* c : std::initializer_list<TWinControl*>{edtContrato, edtParcela, edtDataVencimento}) c->Enabled(aberta);

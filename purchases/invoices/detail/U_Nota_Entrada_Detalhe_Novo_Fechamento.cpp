@@ -280,6 +280,24 @@ double ConfiguracaoFechamento(const char* coluna)
 
 } // namespace
 
+// The closing's and reopening's steps, in the order b_conferir_notaClick runs them.
+struct FechamentoNotaEntrada {
+    using Tela = TF_Nota_Entrada_Detalhe_Novo;
+    // A refusal of the closing: the message box, or in import mode the message raised.
+    static void RecusaFechamento(Tela& t, const QString& mensagem, bool aviso = false);
+    // The SEFAZ situation of the key, with the recipient's confirmation of an authorised NF-e
+    // that has none yet; false after its refusal.
+    static bool SituacaoSefazPermiteFechar(Tela& t, const QString& chave, const QString& especie);
+    static bool ManifestaDestinatario(Tela& t, const QString& chave);
+    static bool PesoBoletimDivergente(Tela& t);
+    static bool NotaDevolucaoImpede(Tela& t, bool& devolucaoCancelada);
+    static bool TitulosAprovadosImpedem(Tela& t);
+    static void MarcaLotesDevolucao(Tela& t, bool fim);
+    static void ReabreNota(Tela& t);
+    static void GravaRestaurando(Tela& t, const std::vector<Variant>& foto);
+    static void AtualizaTelaFechamento(Tela& t);
+};
+
 void TF_Nota_Entrada_Detalhe_Novo::LigaFechamento()
 {
     qryConsultaSituacaoChave.Name(QStringLiteral("qryConsultaSituacaoChave"));
@@ -288,7 +306,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaFechamento()
     FecharNota1->OnClick = [this](TObject* s) { b_conferir_notaClick(s); };
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::RecusaFechamento(const QString& mensagem, bool aviso)
+void FechamentoNotaEntrada::RecusaFechamento(TF_Nota_Entrada_Detalhe_Novo& t, const QString& mensagem, bool aviso)
 {
     // The import drives the window unseen: the refusal is its error, not a box nobody answers.
     if (ImportandoNota) throw Exception(mensagem);
@@ -297,9 +315,9 @@ void TF_Nota_Entrada_Detalhe_Novo::RecusaFechamento(const QString& mensagem, boo
 
 // ---- the SEFAZ situation and the recipient's confirmation ----------------------------------
 
-bool TF_Nota_Entrada_Detalhe_Novo::SituacaoSefazPermiteFechar(const QString& chave, const QString& especie)
+bool FechamentoNotaEntrada::SituacaoSefazPermiteFechar(TF_Nota_Entrada_Detalhe_Novo& t, const QString& chave, const QString& especie)
 {
-    const QString numero = Campo("NOTA_ENTRADA").AsString();
+    const QString numero = t.Campo("NOTA_ENTRADA").AsString();
     const auto naoFecha = [&](const QString& situacao) {
         return QStringLiteral("Nota de Entrada ") + numero + QStringLiteral(", Chave de Acesso ") + chave +
                QStringLiteral(" não pode ser fechada, pois encontra-se com a situação na sefaz de: ") + situacao + QStringLiteral("!");
@@ -310,7 +328,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::SituacaoSefazPermiteFechar(const QString& cha
     // SEFAZ's status of the key.
     TRetornoManager retorno;
     {
-        const double empresa = ValorFechamento(Campo("CODIGO_EMPRESA"));
+        const double empresa = ValorFechamento(t.Campo("CODIGO_EMPRESA"));
         const QString uf = BuscaUFOrgaoSefaz(chave.left(2));
         QString resposta;
         if (especie == QLatin1String("NFE")) {
@@ -331,35 +349,35 @@ bool TF_Nota_Entrada_Detalhe_Novo::SituacaoSefazPermiteFechar(const QString& cha
     // The status as a situation.
     const QString situacao = SituacaoSefazDoStatus(retorno.situacao.trimmed().toInt());
     // The key's stored consultation.
-    qryConsultaSituacaoChave.Close();
-    qryConsultaSituacaoChave.ParamByName(QStringLiteral("chave")).AsString(chave);
-    qryConsultaSituacaoChave.Open();
+    t.qryConsultaSituacaoChave.Close();
+    t.qryConsultaSituacaoChave.ParamByName(QStringLiteral("chave")).AsString(chave);
+    t.qryConsultaSituacaoChave.Open();
     // An authorised NF-e must have its operation confirmed.
-    if (!qryConsultaSituacaoChave.IsEmpty() && situacao.startsWith(QLatin1String("AUTORIZADA")) && especie == QLatin1String("NFE")) {
+    if (!t.qryConsultaSituacaoChave.IsEmpty() && situacao.startsWith(QLatin1String("AUTORIZADA")) && especie == QLatin1String("NFE")) {
         auto feito = Consulta(SQLFechamento::ManifestoConfirmado(), {{"chave_acesso", Variant(chave)}});
-        if ((feito->IsEmpty() || feito->FieldByName(QStringLiteral("QTDE")).AsFloat() == 0) && !ManifestaDestinatario(chave)) return false;
+        if ((feito->IsEmpty() || feito->FieldByName(QStringLiteral("QTDE")).AsFloat() == 0) && !ManifestaDestinatario(t, chave)) return false;
     }
     // An authorised key closes; any other refuses, its consultation cancelled.
     if (situacao.contains(QLatin1String("AUTORIZADA")) || situacao == QLatin1String("A")) return true;
-    if (!qryConsultaSituacaoChave.IsEmpty())
+    if (!t.qryConsultaSituacaoChave.IsEmpty())
         ExecutaTransacao(SQLFechamento::CancelaConsultaRetorno(),
-                         {{"id_mdeconsultaretorno", qryConsultaSituacaoChave.FieldByName(QStringLiteral("id_mdeconsultaretorno")).Value()}});
-    RecusaFechamento(naoFecha(situacao));
+                         {{"id_mdeconsultaretorno", t.qryConsultaSituacaoChave.FieldByName(QStringLiteral("id_mdeconsultaretorno")).Value()}});
+    RecusaFechamento(t, naoFecha(situacao));
     return false;
 }
 
-bool TF_Nota_Entrada_Detalhe_Novo::ManifestaDestinatario(const QString& chave)
+bool FechamentoNotaEntrada::ManifestaDestinatario(TF_Nota_Entrada_Detalhe_Novo& t, const QString& chave)
 {
-    const QString numero = Campo("NOTA_ENTRADA").AsString();
+    const QString numero = t.Campo("NOTA_ENTRADA").AsString();
     // a.
     auto hora = Consulta(NotaEntradaNovoSQL::DataHoraEvento());
     const QString dataHora = hora->IsEmpty() ? QString() : hora->FieldByName(QStringLiteral("data_hora_evento")).AsString();
-    auto empresa = Consulta(SQLFechamento::CnpjEmpresaNota(), {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
+    auto empresa = Consulta(SQLFechamento::CnpjEmpresaNota(), {{"CODIGO_EMPRESA", t.Campo("CODIGO_EMPRESA").Value()}});
     const QString cnpj = empresa->IsEmpty() ? QString() : empresa->FieldByName(QStringLiteral("CNPJ")).AsString();
     // b.
     QString resposta;
     {
-        std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(ValorFechamento(Campo("CODIGO_EMPRESA")));
+        std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(ValorFechamento(t.Campo("CODIGO_EMPRESA")));
         // A component without its settings file keeps no state: the company's own then stands.
         const QString uf = !nfe->UF.isEmpty() || empresa->IsEmpty() ? nfe->UF : empresa->FieldByName(QStringLiteral("UF")).AsString();
         resposta = nfe->EnviarManifestacaoDestinatario(1, chave, cnpj, QStringLiteral("Confirmação Manifesto"), dataHora, 1,
@@ -383,7 +401,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::ManifestaDestinatario(const QString& chave)
     }
     // c.
     if (status.trimmed() != QLatin1String("135")) {
-        RecusaFechamento(QStringLiteral("Nota de Entrada ") + numero + QStringLiteral(", Chave de Acesso ") + chave +
+        RecusaFechamento(t, QStringLiteral("Nota de Entrada ") + numero + QStringLiteral(", Chave de Acesso ") + chave +
                          QStringLiteral(" não pode ser manifestada pelo seguinte motivo: ") + motivo + QStringLiteral("!"));
         return false;
     }
@@ -397,30 +415,30 @@ bool TF_Nota_Entrada_Detalhe_Novo::ManifestaDestinatario(const QString& chave)
 
 // ---- the checks ---------------------------------------------------------------------------
 
-bool TF_Nota_Entrada_Detalhe_Novo::PesoBoletimDivergente()
+bool FechamentoNotaEntrada::PesoBoletimDivergente(TF_Nota_Entrada_Detalhe_Novo& t)
 {
-    Q_Parametros.Close();
-    Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
-    Q_Parametros.Open();
-    auto boletim = Consulta(SQLFechamento::BoletimQuebraPeso(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
+    t.Q_Parametros.Close();
+    t.Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(t.Campo("CODIGO_EMPRESA").Value());
+    t.Q_Parametros.Open();
+    auto boletim = Consulta(SQLFechamento::BoletimQuebraPeso(), {{"SEQUENCIAL_NOTA_ENTRADA", t.Chave()}});
     if (boletim->IsEmpty()) return false;
-    const TField* limite = Q_Parametros.IsEmpty() ? nullptr : Q_Parametros.FindField(QStringLiteral("LIMITE_QUEBRA_PESO"));
+    const TField* limite = t.Q_Parametros.IsEmpty() ? nullptr : t.Q_Parametros.FindField(QStringLiteral("LIMITE_QUEBRA_PESO"));
     if (boletim->FieldByName(QStringLiteral("GERA_RECEPCAO_FISICA")).AsFloat() != 0 ||
         boletim->FieldByName(QStringLiteral("QUEBRA_PESO")).AsFloat() != 1 || !limite || ValorFechamento(*limite) <= 0)
         return false;
-    auto diferenca = Consulta(SQLFechamento::DiferencaRecepcaoFisica(), {{"P_SEQUENCIAL_NOTA_ENTRADA", Chave()}});
+    auto diferenca = Consulta(SQLFechamento::DiferencaRecepcaoFisica(), {{"P_SEQUENCIAL_NOTA_ENTRADA", t.Chave()}});
     return !diferenca->IsEmpty() && diferenca->FieldByName(QStringLiteral("QTDE")).AsFloat() > 0;
 }
 
-bool TF_Nota_Entrada_Detalhe_Novo::NotaDevolucaoImpede(bool& devolucaoCancelada)
+bool FechamentoNotaEntrada::NotaDevolucaoImpede(TF_Nota_Entrada_Detalhe_Novo& t, bool& devolucaoCancelada)
 {
     devolucaoCancelada = false;
-    auto q = Consulta(SQLFechamento::NotaDevolucaoVinculada(), {{"seq_nota_entrada", Chave()}});
+    auto q = Consulta(SQLFechamento::NotaDevolucaoVinculada(), {{"seq_nota_entrada", t.Chave()}});
     for (; !q->Eof(); q->Next()) {
         if (q->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("C")) {
             devolucaoCancelada = true;
-        } else if (Situacao() == QLatin1String("F")) {
-            RecusaFechamento(QStringLiteral(
+        } else if (t.Situacao() == QLatin1String("F")) {
+            RecusaFechamento(t, QStringLiteral(
                 "Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de Devolução. \r\nPor favor, verifique!"));
             return true;
         }
@@ -432,7 +450,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::ExisteInventarioPosterior(const QString& coma
 {
     auto q = Consulta(SQLFechamento::InventarioPosterior(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}, {"COMANDO", Variant(comando)}});
     if (q->IsEmpty()) return false;
-    RecusaFechamento(QStringLiteral("Atenção! Não é possível ") + comando + QStringLiteral(" a Nota pois existe o Inventário ") +
+    FechamentoNotaEntrada::RecusaFechamento(*this, QStringLiteral("Atenção! Não é possível ") + comando + QStringLiteral(" a Nota pois existe o Inventário ") +
                      q->FieldByName(QStringLiteral("ID_INVENTARIO")).AsString() +
                      QStringLiteral(" finalizado com data posterior a data de Entrada da Nota."));
     return true;
@@ -444,32 +462,32 @@ bool TF_Nota_Entrada_Detalhe_Novo::ApuracaoFechada(double sequencialNota)
     const bool icms = !q->IsEmpty() && q->FieldByName(QStringLiteral("QTDE_ICMS")).AsFloat() > 0;
     const bool pisCofins = !q->IsEmpty() && q->FieldByName(QStringLiteral("QTDE_PIS_COFINS")).AsFloat() > 0;
     if (icms && pisCofins)
-        RecusaFechamento(QStringLiteral("Não é possível reabrir a nota porque as Apurações ICMS/IPI e PIS/COFINS deste período já estão fechadas. "
+        FechamentoNotaEntrada::RecusaFechamento(*this, QStringLiteral("Não é possível reabrir a nota porque as Apurações ICMS/IPI e PIS/COFINS deste período já estão fechadas. "
                                         "Por favor, reabra as apurações para prosseguir com a reabertura da Nota!"));
     else if (icms)
-        RecusaFechamento(QStringLiteral("Não é possível reabrir a nota porque a Apuração ICMS/IPI deste período já está fechada. "
+        FechamentoNotaEntrada::RecusaFechamento(*this, QStringLiteral("Não é possível reabrir a nota porque a Apuração ICMS/IPI deste período já está fechada. "
                                         "Por favor, reabra a apuração para prosseguir com a reabertura da Nota!"));
     else if (pisCofins)
-        RecusaFechamento(QStringLiteral("Não é possível reabrir a nota porque a Apuração PIS/COFINS deste período já está fechada. "
+        FechamentoNotaEntrada::RecusaFechamento(*this, QStringLiteral("Não é possível reabrir a nota porque a Apuração PIS/COFINS deste período já está fechada. "
                                         "Por favor, reabra a apuração para prosseguir com a reabertura da Nota!"));
     return icms || pisCofins;
 }
 
 // Reopening's approved titles (step g): the invoice's titles under key 10, and whether
 // financial approval already went over them.
-bool TF_Nota_Entrada_Detalhe_Novo::TitulosAprovadosImpedem()
+bool FechamentoNotaEntrada::TitulosAprovadosImpedem(TF_Nota_Entrada_Detalhe_Novo& t)
 {
     // f. The company's financial parameters for the entry date, whatever the approval.
-    Q_ParametrosFinanceiro.Close();
-    Q_ParametrosFinanceiro.ParamByName(QStringLiteral("codigo_empresa")).Value(Campo("CODIGO_EMPRESA").Value());
-    Q_ParametrosFinanceiro.ParamByName(QStringLiteral("data_entrada")).Value(Campo("DATA_ENTRADA").Value());
-    Q_ParametrosFinanceiro.Open();
+    t.Q_ParametrosFinanceiro.Close();
+    t.Q_ParametrosFinanceiro.ParamByName(QStringLiteral("codigo_empresa")).Value(t.Campo("CODIGO_EMPRESA").Value());
+    t.Q_ParametrosFinanceiro.ParamByName(QStringLiteral("data_entrada")).Value(t.Campo("DATA_ENTRADA").Value());
+    t.Q_ParametrosFinanceiro.Open();
     if (ConfiguracaoFechamento("aprovacao_pagamento") != 1) return false;
-    const QString origem = Campo("ORIGEM").AsString();
+    const QString origem = t.Campo("ORIGEM").AsString();
     if (origem != QLatin1String("M") && origem != QLatin1String("D") && origem != QLatin1String("R")) return false;
     // The titles' approval.
     LimpaClausulaIn(10);
-    auto titulos = Consulta(SQLFechamento::TitulosAprovacao(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
+    auto titulos = Consulta(SQLFechamento::TitulosAprovacao(), {{"SEQUENCIAL_NOTA_ENTRADA", t.Chave()}});
     bool precisaAprovacao = false, aprovados = false;
     for (; !titulos->Eof(); titulos->Next()) {
         InsereClausulaIn(10, titulos->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
@@ -480,8 +498,8 @@ bool TF_Nota_Entrada_Detalhe_Novo::TitulosAprovadosImpedem()
     }
     // No title approved: nothing to refuse; the financial parameters.
     if (titulos->RecordCount() == 0 || !aprovados) return false;
-    const auto parametro = [this](const char* c) {
-        return Q_ParametrosFinanceiro.IsEmpty() ? 0.0 : ValorFechamento(Q_ParametrosFinanceiro.FieldByName(QLatin1String(c)));
+    const auto parametro = [&t](const char* c) {
+        return t.Q_ParametrosFinanceiro.IsEmpty() ? 0.0 : ValorFechamento(t.Q_ParametrosFinanceiro.FieldByName(QLatin1String(c)));
     };
     if (parametro("aprova_titulo_fechamento_nota") != 0) return false;
     // Whether the creator may approve.
@@ -493,17 +511,17 @@ bool TF_Nota_Entrada_Detalhe_Novo::TitulosAprovadosImpedem()
         recusa = alcada->IsEmpty() || alcada->FieldByName(QStringLiteral("QTDE")).AsFloat() == 0;
     }
     if (!recusa) return false;
-    RecusaFechamento(QStringLiteral("Os títulos a pagar dessa nota já passaram por aprovação financeira! "
+    RecusaFechamento(t, QStringLiteral("Os títulos a pagar dessa nota já passaram por aprovação financeira! "
                                     "Por favor efetue o cancelamento da aprovação para depois reabrir a nota!"));
     return true;
 }
 
 // ---- the writes ---------------------------------------------------------------------------
 
-void TF_Nota_Entrada_Detalhe_Novo::MarcaLotesDevolucao(bool fim)
+void FechamentoNotaEntrada::MarcaLotesDevolucao(TF_Nota_Entrada_Detalhe_Novo& t, bool fim)
 {
     LimpaClausulaIn(80);
-    auto lotes = Consulta(SQLFechamento::LotesDevolucao(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
+    auto lotes = Consulta(SQLFechamento::LotesDevolucao(), {{"SEQUENCIAL_NOTA_ENTRADA", t.Chave()}});
     bool algum = false;
     for (; !lotes->Eof(); lotes->Next()) {
         InsereClausulaIn(80, lotes->FieldByName(QStringLiteral("ID_LOTE_DEVOLUCAO")).Value());
@@ -513,64 +531,64 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaLotesDevolucao(bool fim)
 }
 
 // Reopening's writes (c. to e., h.).
-void TF_Nota_Entrada_Detalhe_Novo::ReabreNota()
+void FechamentoNotaEntrada::ReabreNota(TF_Nota_Entrada_Detalhe_Novo& t)
 {
-    ExecutaTransacao(SQLFechamento::ApagaItensObsTitulo(), {{"SEQUENCIAL_NOTA", Chave()}});
-    MarcaLotesDevolucao(false);
+    ExecutaTransacao(SQLFechamento::ApagaItensObsTitulo(), {{"SEQUENCIAL_NOTA", t.Chave()}});
+    MarcaLotesDevolucao(t, false);
     ExecutaTransacao(SQLFechamento::ReabreRecepcaoFisica(),
-            {{"NOTA_ENTRADA", Campo("NOTA_ENTRADA").Value()}, {"SERIE", Campo("SERIE").Value()}, {"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
-    if (!Editando()) MainTable->Edit();
-    Campo("SITUACAO").AsString(QStringLiteral("A"));
-    Campo("DESCRICAO_SITUACAO").AsString(QStringLiteral("Aberta"));
-    Campo("USUARIO_BAIXA_DIVERGENCIA").Clear();
-    Campo("DATA_BAIXA_DIVERGENCIA").Clear();
-    Campo("JUSTIFICATIVA_BAIXA_DIVERGEN").Clear();
-    Campo("VALOR_RESSARCIMENTO").AsFloat(0);
-    Tipo_Operacao = QStringLiteral("D");
-    EnviaWebHooks = QStringLiteral("S");
+            {{"NOTA_ENTRADA", t.Campo("NOTA_ENTRADA").Value()}, {"SERIE", t.Campo("SERIE").Value()}, {"CODIGO_EMPRESA", t.Campo("CODIGO_EMPRESA").Value()}});
+    if (!t.Editando()) t.MainTable->Edit();
+    t.Campo("SITUACAO").AsString(QStringLiteral("A"));
+    t.Campo("DESCRICAO_SITUACAO").AsString(QStringLiteral("Aberta"));
+    t.Campo("USUARIO_BAIXA_DIVERGENCIA").Clear();
+    t.Campo("DATA_BAIXA_DIVERGENCIA").Clear();
+    t.Campo("JUSTIFICATIVA_BAIXA_DIVERGEN").Clear();
+    t.Campo("VALOR_RESSARCIMENTO").AsFloat(0);
+    t.Tipo_Operacao = QStringLiteral("D");
+    t.EnviaWebHooks = QStringLiteral("S");
 }
 
 // Step 15: a save that fails (the webhook refusing the reclassification, above all) is undone
 // as a whole; the invoice is then saved again with the situation it had, and the failure
 // raised to the user.
-void TF_Nota_Entrada_Detalhe_Novo::GravaRestaurando(const std::vector<Variant>& foto)
+void FechamentoNotaEntrada::GravaRestaurando(TF_Nota_Entrada_Detalhe_Novo& t, const std::vector<Variant>& foto)
 {
-    if (!Editando()) MainTable->Edit();
+    if (!t.Editando()) t.MainTable->Edit();
     if (!foto[0].IsNullOrEmpty()) {
-        if (ImportandoNota) encontrouDivergencia = true;
-        for (size_t i = 0; i < foto.size(); ++i) Campo(kColunasFoto[i]).Value(foto[i]);
+        if (ImportandoNota) t.encontrouDivergencia = true;
+        for (size_t i = 0; i < foto.size(); ++i) t.Campo(kColunasFoto[i]).Value(foto[i]);
     }
-    EnviaWebHooks = QStringLiteral("N");
-    Grava();
-    if (!Editando()) MainTable->Edit();
+    t.EnviaWebHooks = QStringLiteral("N");
+    t.Grava();
+    if (!t.Editando()) t.MainTable->Edit();
 }
 
 // Steps 16 to 18: what the window shows of the invoice as it now stands.
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaTelaFechamento()
+void FechamentoNotaEntrada::AtualizaTelaFechamento(TF_Nota_Entrada_Detalhe_Novo& t)
 {
     // The physical reception's divergences.
-    Q_DivergenciaRecepcaoFisica.Close();
-    Q_DivergenciaRecepcaoFisica.ParamByName(QStringLiteral("P_SEQUENCIAL_NOTA_ENTRADA")).Value(Chave());
-    Q_DivergenciaRecepcaoFisica.Open();
-    if (!Q_DivergenciaRecepcaoFisicaDet.SQL.Text().trimmed().isEmpty()) {
-        Q_DivergenciaRecepcaoFisicaDet.Close();
-        Q_DivergenciaRecepcaoFisicaDet.ParamByName(QStringLiteral("p_sequencial_nota")).Value(Chave());
-        Q_DivergenciaRecepcaoFisicaDet.Open();
+    t.Q_DivergenciaRecepcaoFisica.Close();
+    t.Q_DivergenciaRecepcaoFisica.ParamByName(QStringLiteral("P_SEQUENCIAL_NOTA_ENTRADA")).Value(t.Chave());
+    t.Q_DivergenciaRecepcaoFisica.Open();
+    if (!t.Q_DivergenciaRecepcaoFisicaDet.SQL.Text().trimmed().isEmpty()) {
+        t.Q_DivergenciaRecepcaoFisicaDet.Close();
+        t.Q_DivergenciaRecepcaoFisicaDet.ParamByName(QStringLiteral("p_sequencial_nota")).Value(t.Chave());
+        t.Q_DivergenciaRecepcaoFisicaDet.Open();
     }
-    const QString situacao = Situacao();
-    ativaDesativaTela(!SomenteLeituraFechamento(situacao));
-    if (!SomenteLeituraFechamento(situacao)) VerificaPropriedadeRural();
+    const QString situacao = t.Situacao();
+    t.ativaDesativaTela(!SomenteLeituraFechamento(situacao));
+    if (!SomenteLeituraFechamento(situacao)) t.VerificaPropriedadeRural();
     // The titles again on the financial tab.
-    if (PageControl1->ActivePage() == TabSheetCusto) {
-        AbreComChave(Q_Titulo_Pagar);
-        if (tbsTituloReceber->TabVisible()) AbreTitulosCompensados();
-        controlaBotoesTitulosPagar();
-        PageControl1Change(PageControl1);
+    if (t.PageControl1->ActivePage() == t.TabSheetCusto) {
+        t.AbreComChave(t.Q_Titulo_Pagar);
+        if (t.tbsTituloReceber->TabVisible()) t.AbreTitulosCompensados();
+        t.controlaBotoesTitulosPagar();
+        t.PageControl1Change(t.PageControl1);
     }
     // The write-off command, the key's consultation and the modalities.
-    b_baixar->Enabled(situacao == QLatin1String("D") || situacao == QLatin1String("V"));
-    ExibeConsultaChaveAcesso();
-    AplicaModalidadesCategoria();
+    t.b_baixar->Enabled(situacao == QLatin1String("D") || situacao == QLatin1String("V"));
+    t.ExibeConsultaChaveAcesso();
+    t.AplicaModalidadesCategoria();
 }
 
 // ---- the command ----------------------------------------------------------------------------
@@ -588,20 +606,20 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*)
     const QString especie = Campo("ESPECIE").AsString().toUpper();
     // (the recipient's confirmation goes out here: SEFAZ holds it whatever follows)
     if (fechando && ConfiguracaoFechamento("valida_situacao_ne_fechamento") == 1 && !chaveAcesso.isEmpty() &&
-        (especie == QLatin1String("NFE") || especie == QLatin1String("CTE")) && !SituacaoSefazPermiteFechar(chaveAcesso, especie))
+        (especie == QLatin1String("NFE") || especie == QLatin1String("CTE")) && !FechamentoNotaEntrada::SituacaoSefazPermiteFechar(*this, chaveAcesso, especie))
         return;
     // A bulletin's weight must match.
-    if (fechando && GroupBox6->Visible() && PesoBoletimDivergente()) {
+    if (fechando && GroupBox6->Visible() && FechamentoNotaEntrada::PesoBoletimDivergente(*this)) {
         if (ImportandoNota)
             encontrouDivergencia = true;
         else {
-            RecusaFechamento(QStringLiteral("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!"));
+            FechamentoNotaEntrada::RecusaFechamento(*this, QStringLiteral("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!"));
             return;
         }
     }
     // An invoice the accounting API imported is not reopened.
     if (!Campo("IMPORTACAO_VANTOREL_API").IsNull()) {
-        RecusaFechamento(QStringLiteral("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! "
+        FechamentoNotaEntrada::RecusaFechamento(*this, QStringLiteral("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! "
                                         "Para manutenção utilizar o cadastro de Manutenção Nota Entrada! "));
         return;
     }
@@ -613,7 +631,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*)
     }
     // The emission date.
     if (!ImportandoNota && Campo("DATA_EMISSAO").IsNull()) {
-        RecusaFechamento(QStringLiteral("Data de Emissão deve ser preenchida! "));
+        FechamentoNotaEntrada::RecusaFechamento(*this, QStringLiteral("Data de Emissão deve ser preenchida! "));
         return;
     }
     // Pending changes saved.
@@ -625,13 +643,13 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*)
     if (ValorFechamento(Campo("IMPORTADA")) == 1) b_gera_tributacao->Click();
     // A generated invoice is not reopened.
     if (Campo("ORIGEM").AsString() == QLatin1String("A")) {
-        RecusaFechamento(QStringLiteral("Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor Verifique."),
+        FechamentoNotaEntrada::RecusaFechamento(*this, QStringLiteral("Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor Verifique."),
                          true);
         return;
     }
     // A return's own invoice may forbid the operation.
     bool devolucaoCancelada = false;
-    if (NotaDevolucaoImpede(devolucaoCancelada)) return;
+    if (FechamentoNotaEntrada::NotaDevolucaoImpede(*this, devolucaoCancelada)) return;
     if (devolucaoCancelada) {
         if (!Editando()) MainTable->Edit();
         Campo("IMPORTADA").AsFloat(0);
@@ -642,18 +660,18 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*)
     if (!fechando) {
         if (ExisteInventarioPosterior(QStringLiteral("Reabrir"))) return;
         if (ApuracaoFechada(sequencial)) return;
-        if (TitulosAprovadosImpedem()) return;
+        if (FechamentoNotaEntrada::TitulosAprovadosImpedem(*this)) return;
     } else if (ExisteInventarioPosterior(QStringLiteral("Fechar"))) {
         return;
     }
     // Each block commits by itself; a later failure does not undo it.
-    MarcaLotesDevolucao(true);
+    FechamentoNotaEntrada::MarcaLotesDevolucao(*this, true);
     // The invoice as it was, to restore on failure.
     std::vector<Variant> foto;
     for (const char* c : kColunasFoto) foto.push_back(Campo(c).Value());
     if (!fechando) {
         // The reopening.
-        ReabreNota();
+        FechamentoNotaEntrada::ReabreNota(*this);
     } else {
         // The divergences, then the operation is an insertion.
         Verifica_Divergencia();
@@ -664,11 +682,11 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*)
         Grava();
     } catch (...) {
         const std::exception_ptr falha = std::current_exception();
-        GravaRestaurando(foto);
+        FechamentoNotaEntrada::GravaRestaurando(*this, foto);
         std::rethrow_exception(falha);
     }
     if (!Editando()) MainTable->Edit();
-    AtualizaTelaFechamento();
+    FechamentoNotaEntrada::AtualizaTelaFechamento(*this);
 }
 
 // ---- the divergence evaluation ------------------------------------------------------------------

@@ -47,6 +47,15 @@ template <class T> struct TDialogoDoPasso {
 
 // ---- set-up -----------------------------------------------------------------------------------
 
+// The steps of adding titles: the invoice's value for them, the title number, the carrier's instalment plan and the single title prepared on the payables screen.
+struct TitulosNotaEntrada {
+    using Tela = TF_Nota_Entrada_Detalhe_Novo;
+    static double ValorNotaTitulos(Tela& janela);
+    static QString NumeroTitulo(Tela& janela);
+    static void GeraPlanoTransportadora(Tela& janela, double valorGerar, double valorRetido, double favorecido, double empresaLocal);
+    static double PreparaTituloUnico(Tela& janela, double valorGerar, double valorRetido, double favorecido, double empresaLocal);
+};
+
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaFinanceiro()
 {
     const std::pair<TQuery*, QString> consultas[] = {{&Q_VerificaTransportadora, FS::VerificaTransportadora()},
@@ -114,10 +123,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaFinanceiro()
 // ---- amounts ----------------------------------------------------------------------------------
 
 // The invoice's total; an ICMS transfer without a total pays the ICMS it credits.
-double TF_Nota_Entrada_Detalhe_Novo::ValorNotaTitulos()
+double TitulosNotaEntrada::ValorNotaTitulos(TF_Nota_Entrada_Detalhe_Novo& janela)
 {
-    const double total = Campo("VALOR_TOTAL").AsFloat();
-    if (total == 0 && NFE_transferenciaICMS == 1) return ValorNotaTransferenciaICMS(NumeroOuZero(Chave()));
+    const double total = janela.Campo("VALOR_TOTAL").AsFloat();
+    if (total == 0 && janela.NFE_transferenciaICMS == 1) return janela.ValorNotaTransferenciaICMS(NumeroOuZero(janela.Chave()));
     return total;
 }
 
@@ -194,15 +203,15 @@ void TF_Nota_Entrada_Detalhe_Novo::SugereVencimento(int origem, QString& vencime
 
 // The company's complement setting and the invoice's number complement give the number the
 // database builds for a title of this invoice.
-QString TF_Nota_Entrada_Detalhe_Novo::NumeroTitulo()
+QString TitulosNotaEntrada::NumeroTitulo(TF_Nota_Entrada_Detalhe_Novo& janela)
 {
     const Variant complemento =
-        Consulta(FS::ComplementoTituloEmpresa(), {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}})->FieldByName(QStringLiteral("COMPLEMENTO_TITULO")).Value();
+        Consulta(FS::ComplementoTituloEmpresa(), {{"CODIGO_EMPRESA", janela.Campo("CODIGO_EMPRESA").Value()}})->FieldByName(QStringLiteral("COMPLEMENTO_TITULO")).Value();
     TStoredProc proc(kDataBase);
     proc.StoredProcName(FS::ComplementoTitulo());
-    proc.Params.CreateParam(ftFloat, QStringLiteral("p_sequencial_nota_entrada"), ptInput).Value(Chave());
+    proc.Params.CreateParam(ftFloat, QStringLiteral("p_sequencial_nota_entrada"), ptInput).Value(janela.Chave());
     proc.Params.CreateParam(ftString, QStringLiteral("p_complemento_titulo"), ptInput).Value(complemento);
-    proc.Params.CreateParam(ftString, QStringLiteral("p_numero_complemento"), ptInput).Value(Campo("NUMERO_COMPLEMENTO").Value());
+    proc.Params.CreateParam(ftString, QStringLiteral("p_numero_complemento"), ptInput).Value(janela.Campo("NUMERO_COMPLEMENTO").Value());
     proc.Params.CreateParam(ftString, QStringLiteral("p_complemento_titulo_numero"), ptOutput);
     proc.ExecProc();
     return proc.ParamByName(QStringLiteral("p_complemento_titulo_numero")).AsString();
@@ -238,7 +247,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*)
     Q_Empenho.Open();
     // What the advances already cover of the invoice's titles.
     double vinculado = ValorVinculado();
-    const double total = ValorNotaTitulos();
+    const double total = TitulosNotaEntrada::ValorNotaTitulos(*this);
     // An uncovered rest offers the open advances.
     if (vinculado < total) {
         TDialogoDoPasso<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> adiantamento(F_Nota_Entrada_Detalhe_Titulo_Adiantamento);
@@ -313,9 +322,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*)
         Q_VerificaTransportadora.ParamByName(QStringLiteral("sequencial_nota_entrada")).AsFloat(chave);
         Q_VerificaTransportadora.Open();
         if (ColunaFin(Q_VerificaTransportadora, "GERA_TITULO_FRETE_AUTO") != 0)
-            GeraPlanoTransportadora(gerar, retido, favorecido, empresaLocal);
+            TitulosNotaEntrada::GeraPlanoTransportadora(*this, gerar, retido, favorecido, empresaLocal);
         else
-            novaChave = PreparaTituloUnico(gerar, retido, favorecido, empresaLocal);
+            novaChave = TitulosNotaEntrada::PreparaTituloUnico(*this, gerar, retido, favorecido, empresaLocal);
     }
     // The title the offsets are set against: the new one when it was saved, else the
     // grid's current one.
@@ -344,18 +353,18 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*)
 }
 
 // The carrier's instalment plan, every title in one unit: a failure leaves none of them.
-void TF_Nota_Entrada_Detalhe_Novo::GeraPlanoTransportadora(double valorGerar, double valorRetido, double favorecido, double empresaLocal)
+void TitulosNotaEntrada::GeraPlanoTransportadora(TF_Nota_Entrada_Detalhe_Novo& janela, double valorGerar, double valorRetido, double favorecido, double empresaLocal)
 {
     // The category's species must be allowed.
-    if (!EspecieCategoriaPermitida(Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()))
+    if (!EspecieCategoriaPermitida(janela.Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()))
         Recusa(QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!"), mtWarning);
     // One transaction for the titles.
-    TOwnTransaction tx(Q_GeraTituloPagar.Database());
+    TOwnTransaction tx(janela.Q_GeraTituloPagar.Database());
     // The instalments take their share of what is to be paid, the last one the rest; the
     // withheld taxes come off once, from the last.
-    const TDateTime entrada = Campo("DATA_ENTRADA").AsDateTime();
+    const TDateTime entrada = janela.Campo("DATA_ENTRADA").AsDateTime();
     double acumulado = 0;
-    TQuery& plano = Q_VerificaTransportadora;
+    TQuery& plano = janela.Q_VerificaTransportadora;
     for (plano.First(); !plano.Eof(); plano.Next()) {
         const double titulo = ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_TITULO_PAGAR"));
         const double numero = ColunaFin(plano, "NUMERO"), ultima = ColunaFin(plano, "ULTIMA_PARCELA");
@@ -367,96 +376,96 @@ void TF_Nota_Entrada_Detalhe_Novo::GeraPlanoTransportadora(double valorGerar, do
             valor = valorGerar - acumulado - Arredonda(2, valorRetido);
         }
         const TDateTime vencimento = entrada + ColunaFin(plano, "DIAS_VENCIMENTO");
-        const QString numeroTitulo = NumeroTitulo();
-        Q_GeraTituloPagar.Close();
-        Q_GeraTituloPagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat(titulo);
-        Q_GeraTituloPagar.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(favorecido);
-        Q_GeraTituloPagar.ParamByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(entrada);
-        Q_GeraTituloPagar.ParamByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime(vencimento);
-        Q_GeraTituloPagar.ParamByName(QStringLiteral("VALOR")).AsFloat(valor);
-        Q_GeraTituloPagar.ParamByName(QStringLiteral("NUMERO_TITULO")).AsString(numeroTitulo);
-        Q_GeraTituloPagar.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
-        Q_GeraTituloPagar.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(Chave());
-        Q_GeraTituloPagar.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).AsFloat(empresaLocal);
-        Q_GeraTituloPagar.ExecSQL();
+        const QString numeroTitulo = NumeroTitulo(janela);
+        janela.Q_GeraTituloPagar.Close();
+        janela.Q_GeraTituloPagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat(titulo);
+        janela.Q_GeraTituloPagar.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(favorecido);
+        janela.Q_GeraTituloPagar.ParamByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(entrada);
+        janela.Q_GeraTituloPagar.ParamByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime(vencimento);
+        janela.Q_GeraTituloPagar.ParamByName(QStringLiteral("VALOR")).AsFloat(valor);
+        janela.Q_GeraTituloPagar.ParamByName(QStringLiteral("NUMERO_TITULO")).AsString(numeroTitulo);
+        janela.Q_GeraTituloPagar.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(janela.Campo("CODIGO_EMPRESA").Value());
+        janela.Q_GeraTituloPagar.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(janela.Chave());
+        janela.Q_GeraTituloPagar.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).AsFloat(empresaLocal);
+        janela.Q_GeraTituloPagar.ExecSQL();
         // Each title's cost, and its approval by the plan.
-        Executa(FS::GeraCustoTituloPagar(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}, {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}});
+        Executa(FS::GeraCustoTituloPagar(), {{"SEQUENCIAL_NOTA_ENTRADA", janela.Chave()}, {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}});
         if (TextoFin(plano, "CRITERIO_APROVACAO_PARCELAS") == QLatin1String("S") && numero == 1 && ultima > 1)
             Executa(FS::AprovaPrimeiraParcela(), {{"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}});
     }
     // Committed; the last title shown.
     tx.Commit();
-    AbreComChave(Q_Titulo_Pagar);
-    Q_Titulo_Pagar.Last();
+    janela.AbreComChave(janela.Q_Titulo_Pagar);
+    janela.Q_Titulo_Pagar.Last();
 }
 
 // One title prepared on the payables screen for the user to complete; the key of the title
 // saved, 0 when none was.
-double TF_Nota_Entrada_Detalhe_Novo::PreparaTituloUnico(double valorGerar, double valorRetido, double favorecido, double empresaLocal)
+double TitulosNotaEntrada::PreparaTituloUnico(TF_Nota_Entrada_Detalhe_Novo& janela, double valorGerar, double valorRetido, double favorecido, double empresaLocal)
 {
     // The category's species, else the user's default.
-    if (!EspecieCategoriaPermitida(Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()) &&
-        Consulta(FS::EspecieDefaultUsuario(), {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}})->IsEmpty())
+    if (!EspecieCategoriaPermitida(janela.Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()) &&
+        Consulta(FS::EspecieDefaultUsuario(), {{"CODIGO_EMPRESA", janela.Campo("CODIGO_EMPRESA").Value()}})->IsEmpty())
         Recusa(QStringLiteral("Espécie de Título não permitida para o usuário! Verifique!"), mtError);
     // The species the bulletins suggest.
     QString sugerido;
     LimpaClausulaIn(70);
-    if (Q_BO.Active() && !Q_BO.IsEmpty()) {
-        for (Q_BO.First(); !Q_BO.Eof(); Q_BO.Next()) InsereClausulaIn(70, Q_BO.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value());
-        SugereVencimento(0, sugerido);
+    if (janela.Q_BO.Active() && !janela.Q_BO.IsEmpty()) {
+        for (janela.Q_BO.First(); !janela.Q_BO.Eof(); janela.Q_BO.Next()) InsereClausulaIn(70, janela.Q_BO.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value());
+        janela.SugereVencimento(0, sugerido);
     } else {
-        if (!Q_Ordem_Compra_Entregue.Active()) AbreComChave(Q_Ordem_Compra_Entregue);
-        if (!Q_Ordem_Compra_Entregue.IsEmpty()) SugereVencimento(1, sugerido);
+        if (!janela.Q_Ordem_Compra_Entregue.Active()) janela.AbreComChave(janela.Q_Ordem_Compra_Entregue);
+        if (!janela.Q_Ordem_Compra_Entregue.IsEmpty()) janela.SugereVencimento(1, sugerido);
     }
     const TTelaTitulosNotaEntrada& tela = TelaTitulosNotaEntrada();
     if (!tela.Adiciona) throw Exception(QStringLiteral("A tela de Títulos a Pagar não está disponível."));
-    const double total = ValorNotaTitulos();
+    const double total = ValorNotaTitulos(janela);
     const auto preenche = [&](TQuery& t) {
         const auto campo = [&t](const char* c) -> TField& { return t.FieldByName(QLatin1String(c)); };
         // The title's invoice and companies.
-        campo("SEQUENCIAL_NOTA_ENTRADA").Value(Chave());
-        campo("CODIGO_EMPRESA").Value(Campo("CODIGO_EMPRESA").Value());
+        campo("SEQUENCIAL_NOTA_ENTRADA").Value(janela.Chave());
+        campo("CODIGO_EMPRESA").Value(janela.Campo("CODIGO_EMPRESA").Value());
         campo("CODIGO_EMPRESA_LOCAL").AsFloat(empresaLocal);
         // The financial parameters of the company.
-        Q_ParametrosFinanceiro.Close();
-        Q_ParametrosFinanceiro.ParamByName(QStringLiteral("codigo_empresa")).Value(campo("CODIGO_EMPRESA").Value());
-        Q_ParametrosFinanceiro.ParamByName(QStringLiteral("data_entrada")).Value(Campo("DATA_ENTRADA").Value());
-        Q_ParametrosFinanceiro.Open();
+        janela.Q_ParametrosFinanceiro.Close();
+        janela.Q_ParametrosFinanceiro.ParamByName(QStringLiteral("codigo_empresa")).Value(campo("CODIGO_EMPRESA").Value());
+        janela.Q_ParametrosFinanceiro.ParamByName(QStringLiteral("data_entrada")).Value(janela.Campo("DATA_ENTRADA").Value());
+        janela.Q_ParametrosFinanceiro.Open();
         // The invoice's parameters.
-        if (!Q_Parametros.Active()) {
-            Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
-            Q_Parametros.Open();
+        if (!janela.Q_Parametros.Active()) {
+            janela.Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(janela.Campo("CODIGO_EMPRESA").Value());
+            janela.Q_Parametros.Open();
         }
         double taxa = 0, desconto = 0;
-        if (ColunaFin(Q_Parametros, "GERA_DESC_TIT_ACORDO_COMERCIAL") == 1) {
-            Q_TaxaDescontoContratual.Close();
-            Q_TaxaDescontoContratual.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(Chave());
-            Q_TaxaDescontoContratual.Open();
-            taxa = ColunaFin(Q_TaxaDescontoContratual, "DESCONTO_CONTRATUAL");
+        if (ColunaFin(janela.Q_Parametros, "GERA_DESC_TIT_ACORDO_COMERCIAL") == 1) {
+            janela.Q_TaxaDescontoContratual.Close();
+            janela.Q_TaxaDescontoContratual.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(janela.Chave());
+            janela.Q_TaxaDescontoContratual.Open();
+            taxa = ColunaFin(janela.Q_TaxaDescontoContratual, "DESCONTO_CONTRATUAL");
             desconto = Arredonda(2, taxa * total / 100);
         }
         // A later suggestion replaces the minimum due date.
-        TDateTime vencimento = ColunaFin(Q_ParametrosFinanceiro, "DIAS_MINIMO_VENCIMENTO") > 0
-                                   ? Q_ParametrosFinanceiro.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime()
-                                   : Campo("DATA_ENTRADA").AsDateTime();
+        TDateTime vencimento = ColunaFin(janela.Q_ParametrosFinanceiro, "DIAS_MINIMO_VENCIMENTO") > 0
+                                   ? janela.Q_ParametrosFinanceiro.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime()
+                                   : janela.Campo("DATA_ENTRADA").AsDateTime();
         if (!sugerido.isEmpty()) {
-            InsereDataVencimentoTitulo = QStringLiteral("S");
+            janela.InsereDataVencimentoTitulo = QStringLiteral("S");
             TDateTime data;
             if (!TryStrToDate(sugerido, data)) data = Date();
             if (data > vencimento) vencimento = data;
         } else {
-            InsereDataVencimentoTitulo.clear();
+            janela.InsereDataVencimentoTitulo.clear();
         }
         // The payee and the dates.
         campo("CODIGO_FORNECEDOR").AsFloat(favorecido);
-        campo("DATA_EMISSAO").Value(Campo("DATA_ENTRADA").Value());
+        campo("DATA_EMISSAO").Value(janela.Campo("DATA_ENTRADA").Value());
         campo("DATA_VENCIMENTO_ORIGINAL").AsDateTime(vencimento);
         campo("DATA_VENCIMENTO").AsDateTime(vencimento);
         campo("ORIGEM").AsString(QStringLiteral("M"));
         campo("VALOR").AsFloat(valorGerar - valorRetido);
         campo("NUMERO_TITULO_BANCO").AsString(QStringLiteral("."));
-        campo("Codigo_Empenho").Value(Q_Empenho.IsEmpty() ? Variant(Null) : Q_Empenho.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
-        campo("CODIGO_INDICE").Value(Campo("CODIGO_INDICE").Value());
+        campo("Codigo_Empenho").Value(janela.Q_Empenho.IsEmpty() ? Variant(Null) : janela.Q_Empenho.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
+        campo("CODIGO_INDICE").Value(janela.Campo("CODIGO_INDICE").Value());
         // The discount is the rate; a due date in the past moves it to the server's day.
         if (desconto > 0) {
             campo("DESCONTO").AsFloat(taxa);
@@ -465,15 +474,15 @@ double TF_Nota_Entrada_Detalhe_Novo::PreparaTituloUnico(double valorGerar, doubl
             campo("DESC_TIPO_DESCONTO").AsString(QStringLiteral("%"));
         }
         // The index, the number and the payee's name.
-        campo("DESCRICAO_INDICE").Value(Campo("DESCRICAO_INDICE").Value());
-        campo("NUMERO_TITULO").AsString(NumeroTitulo());
+        campo("DESCRICAO_INDICE").Value(janela.Campo("DESCRICAO_INDICE").Value());
+        campo("NUMERO_TITULO").AsString(NumeroTitulo(janela));
         campo("Razao_Social_Fornecedor").Value(BuscaValor(QStringLiteral("NORVA_MAT.Fornecedor"), QStringLiteral("Razao_Social"),
                                                           QStringLiteral("Codigo_Fornecedor"), QString(), campo("CODIGO_FORNECEDOR").Value()));
     };
     // The purchase-order cost of a title saved at once.
     const auto gravado = [&](double titulo) {
         const Variant custo = LeConfiguracao(QStringLiteral("Data_Sistema_Custo_NE"));
-        if (custo.IsNullOrEmpty() || Campo("DATA_ENTRADA").IsNull() || custo.ToDateTime() > Campo("DATA_ENTRADA").AsDateTime() || total <= 0) return;
+        if (custo.IsNullOrEmpty() || janela.Campo("DATA_ENTRADA").IsNull() || custo.ToDateTime() > janela.Campo("DATA_ENTRADA").AsDateTime() || total <= 0) return;
         ExecutaTransacao(FS::CustoTituloOrdemCompra(), {{"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}, {"VALOR_TOTAL", Variant(total)}});
     };
     // The payables screen adds the title.

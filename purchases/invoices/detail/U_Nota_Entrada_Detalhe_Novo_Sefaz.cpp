@@ -55,6 +55,13 @@ bool ChaveSoDigitos(const QString& chave)
 QString TextoEDoc(TQuery& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); }
 } // namespace
 
+// The key's check's steps: its result on the SEFAZ label.
+struct SefazNotaEntrada {
+    using Tela = TF_Nota_Entrada_Detalhe_Novo;
+    // A red (or blue) result on the SEFAZ label; a failure also shows the error mark.
+    static void ResultadoSefaz(Tela& janela, const QString& texto, TColor cor, bool falha);
+};
+
 void TF_Nota_Entrada_Detalhe_Novo::PreparaSefaz()
 {
     Q_ParametrosEDoc.Name(QStringLiteral("Q_ParametrosEDoc"));
@@ -72,18 +79,18 @@ void TF_Nota_Entrada_Detalhe_Novo::PreparaSefaz()
     TimerSefaz->OnTimer = [this] { TimerSefazTimer(TimerSefaz); };
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::ResultadoSefaz(const QString& texto, TColor cor, bool falha)
+void SefazNotaEntrada::ResultadoSefaz(TF_Nota_Entrada_Detalhe_Novo& janela, const QString& texto, TColor cor, bool falha)
 {
-    LblResultadoSefaz->Caption(QString());
+    janela.LblResultadoSefaz->Caption(QString());
     Application->ProcessMessages();
-    if (PausaResultadoSefazMs > 0) QThread::msleep(static_cast<unsigned long>(PausaResultadoSefazMs));
-    LblResultadoSefaz->Repaint();
-    LblResultadoSefaz->Font().Color(cor);
-    LblResultadoSefaz->Caption(texto);
-    LblResultadoSefaz->Repaint();
+    if (janela.PausaResultadoSefazMs > 0) QThread::msleep(static_cast<unsigned long>(janela.PausaResultadoSefazMs));
+    janela.LblResultadoSefaz->Repaint();
+    janela.LblResultadoSefaz->Font().Color(cor);
+    janela.LblResultadoSefaz->Caption(texto);
+    janela.LblResultadoSefaz->Repaint();
     if (falha) {
-        SBResultadoSefazErro->Visible(true);
-        SBResultadoSefazOk->Visible(false);
+        janela.SBResultadoSefazErro->Visible(true);
+        janela.SBResultadoSefazOk->Visible(false);
     }
 }
 
@@ -120,7 +127,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaParametrosXml()
     Q_ParametrosEDoc.Open();
     // Each missing parameter is named in turn; the label keeps the last one.
     const bool completo =
-        ParametrosXmlCompletos(Q_ParametrosEDoc, [this](const QString& aviso) { ResultadoSefaz(aviso, clRed, false); });
+        ParametrosXmlCompletos(Q_ParametrosEDoc, [this](const QString& aviso) { SefazNotaEntrada::ResultadoSefaz(*this, aviso, clRed, false); });
     const QString cnpj = Q_ParametrosEDoc.IsEmpty() ? QString() : TextoEDoc(Q_ParametrosEDoc, "CNPJ");
     // A missing one refuses.
     if (!completo) throw Exception(QStringLiteral("Atenção! Host não configurado para CNPJ ") + cnpj);
@@ -163,21 +170,21 @@ void TF_Nota_Entrada_Detalhe_Novo::SolicitaSincronismoSefaz()
     SincronizaTecnoSpeed = 1;
     // The first code wins: a reply with a 138 and a 137 item counts as 138.
     if (retorno.contains(QStringLiteral("138") + delimitador)) {
-        ResultadoSefaz(QStringLiteral("Existem mais documentos, por favor repita a operação."), clRed, false);
+        SefazNotaEntrada::ResultadoSefaz(*this, QStringLiteral("Existem mais documentos, por favor repita a operação."), clRed, false);
         ConsultaNotaArmazenada();
     } else if (retorno.contains(QStringLiteral("137") + delimitador)) {
-        ResultadoSefaz(QStringLiteral("Sincronismo OK. Não existem mais documentos para sincronizar."), clBlue, false);
+        SefazNotaEntrada::ResultadoSefaz(*this, QStringLiteral("Sincronismo OK. Não existem mais documentos para sincronizar."), clBlue, false);
         ConsultaNotaArmazenada();
     } else if (retorno.contains(QStringLiteral("656") + delimitador)) {
-        ResultadoSefaz(QStringLiteral("Consumo indevido, tente mais tarde."), clRed, false);
+        SefazNotaEntrada::ResultadoSefaz(*this, QStringLiteral("Consumo indevido, tente mais tarde."), clRed, false);
     } else if (retorno.contains(QStringLiteral("EXCEPTION"))) {
         QString texto = retorno;
         texto.remove(QStringLiteral("EXCEPTION,EspdAPIWebAuthenticationException,"));
-        ResultadoSefaz(texto, clRed, true);
+        SefazNotaEntrada::ResultadoSefaz(*this, texto, clRed, true);
     } else {
         QString texto = retorno;
         if (!delimitador.isEmpty()) texto.replace(delimitador, QStringLiteral("\r"));
-        ResultadoSefaz(texto, clRed, true);
+        SefazNotaEntrada::ResultadoSefaz(*this, texto, clRed, true);
     }
 }
 
@@ -220,7 +227,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConsultaNotaArmazenada()
         const QString situacao = nota.Get_situacao();
         if (situacao != QLatin1String("AUTORIZADA")) {
             LblResultadoSefaz->Visible(true);
-            ResultadoSefaz(QStringLiteral("Nota Cancelada na SEFAZ!"), clRed, true);
+            SefazNotaEntrada::ResultadoSefaz(*this, QStringLiteral("Nota Cancelada na SEFAZ!"), clRed, true);
             ErroChaveAcessoSefaz = situacao;
             MessageDlg(QStringLiteral("Não é permitido gravar essa Nota pois ela se encontra ") + situacao +
                            QStringLiteral(" na SEFAZ! Por favor, verifique!"),
@@ -236,7 +243,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConsultaNotaArmazenada()
     if (!notas.empty()) return;
     if (SincronizaTecnoSpeed != 0) {
         LblResultadoSefaz->Visible(true);
-        ResultadoSefaz(QStringLiteral("Nota não localizada na SEFAZ! Tente a opção Sincronizar!"), clRed, true);
+        SefazNotaEntrada::ResultadoSefaz(*this, QStringLiteral("Nota não localizada na SEFAZ! Tente a opção Sincronizar!"), clRed, true);
         ErroChaveAcessoSefaz = QStringLiteral("NÃO LOCALIZADA");
         SincronizaTecnoSpeed = 0;
         MessageDlg(QStringLiteral("Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram sincronizados!") +

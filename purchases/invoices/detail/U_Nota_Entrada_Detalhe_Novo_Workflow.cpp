@@ -41,6 +41,13 @@ bool EhEdicao(const TComponent* c)
 }
 } // namespace
 
+// The workflow's steps: the lock of a pending request and its release.
+struct WorkflowNotaEntrada {
+    using Tela = TF_Nota_Entrada_Detalhe_Novo;
+    static void TravaWorkflow(Tela& t);
+    static void LiberaWorkflow(Tela& t);
+};
+
 void TF_Nota_Entrada_Detalhe_Novo::PreparaWorkflow()
 {
     const auto painel = [this](const char* nome) {
@@ -82,22 +89,22 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow()
     const QString situacao = qryWorkflow.IsEmpty() ? QString() : qryWorkflow.FieldByName(QStringLiteral("SITUACAO")).AsString();
     if (situacao == QLatin1String("Aprovado")) return;
     if (situacao == QLatin1String("Pendente") || situacao == QLatin1String("Vistado"))
-        TravaWorkflow();
+        WorkflowNotaEntrada::TravaWorkflow(*this);
     else {
-        LiberaWorkflow();
+        WorkflowNotaEntrada::LiberaWorkflow(*this);
         ExibeChaveAcesso();
     }
 }
 
 // While a request waits, nothing of the invoice can be typed or commanded; the record
 // commands stay, and "Reabrir Divergências" takes the request back.
-void TF_Nota_Entrada_Detalhe_Novo::TravaWorkflow()
+void WorkflowNotaEntrada::TravaWorkflow(TF_Nota_Entrada_Detalhe_Novo& t)
 {
-    FecharNota1->Enabled(false);
-    BaixarDivergncias1->Enabled(false);
-    ReabrirDivergncias1->Enabled(true);
-    for (int i = 0; i < ComponentCount(); ++i) {
-        TComponent* c = Components(i);
+    t.FecharNota1->Enabled(false);
+    t.BaixarDivergncias1->Enabled(false);
+    t.ReabrirDivergncias1->Enabled(true);
+    for (int i = 0; i < t.ComponentCount(); ++i) {
+        TComponent* c = t.Components(i);
         if (EhEdicao(c)) {
             auto* e = static_cast<TWinControl*>(c);
             e->Enabled(false);
@@ -109,24 +116,24 @@ void TF_Nota_Entrada_Detalhe_Novo::TravaWorkflow()
             e->Enabled(false);
             e->Color(clMenu);
         } else if (c->InheritsFrom(QStringLiteral("TSpeedButton"))) {
-            static_cast<TControl*>(c)->Enabled(c == B_Novo || c == B_Grava || c == B_Sair || c == b_reabrir);
+            static_cast<TControl*>(c)->Enabled(c == t.B_Novo || c == t.B_Grava || c == t.B_Sair || c == t.b_reabrir);
         }
     }
 }
 
 // A request refused, or none: the invoice is typed again, but its identification stays as
 // the company's numbering and the lock of its items left it.
-void TF_Nota_Entrada_Detalhe_Novo::LiberaWorkflow()
+void WorkflowNotaEntrada::LiberaWorkflow(TF_Nota_Entrada_Detalhe_Novo& t)
 {
-    FecharNota1->Enabled(true);
-    BaixarDivergncias1->Enabled(true);
-    ReabrirDivergncias1->Enabled(false);
-    const std::vector<TComponent*> identificacao{DBEdit4, DBEdit25, DBEdit30, FindComponent(QStringLiteral("DBEdit32")), DBEdit2, DBEdit3};
-    const std::vector<TComponent*> intocados{DBEdit5, DBEdit28, DBEdit6, DBEdit31, DBEdtCNPJPessoa, DBEdit1, DBEdit26};
+    t.FecharNota1->Enabled(true);
+    t.BaixarDivergncias1->Enabled(true);
+    t.ReabrirDivergncias1->Enabled(false);
+    const std::vector<TComponent*> identificacao{t.DBEdit4, t.DBEdit25, t.DBEdit30, t.FindComponent(QStringLiteral("DBEdit32")), t.DBEdit2, t.DBEdit3};
+    const std::vector<TComponent*> intocados{t.DBEdit5, t.DBEdit28, t.DBEdit6, t.DBEdit31, t.DBEdtCNPJPessoa, t.DBEdit1, t.DBEdit26};
     const auto em = [](const std::vector<TComponent*>& v, TComponent* c) { return std::find(v.begin(), v.end(), c) != v.end(); };
-    const QString situacao = Situacao();
-    for (int i = 0; i < ComponentCount(); ++i) {
-        TComponent* c = Components(i);
+    const QString situacao = t.Situacao();
+    for (int i = 0; i < t.ComponentCount(); ++i) {
+        TComponent* c = t.Components(i);
         if (c->InheritsFrom(QStringLiteral("TDBEdit"))) {
             auto* e = static_cast<TWinControl*>(c);
             if (em(identificacao, c)) {
@@ -138,9 +145,9 @@ void TF_Nota_Entrada_Detalhe_Novo::LiberaWorkflow()
             }
         } else if (c->InheritsFrom(QStringLiteral("TDBDateEdit"))) {
             auto* e = static_cast<TWinControl*>(c);
-            if (c == DBDateEdit1 || c == dbDataEmissao) {
-                e->Enabled(Inserindo());
-                e->Color(Inserindo() ? clWindow : clMenu);
+            if (c == t.DBDateEdit1 || c == t.dbDataEmissao) {
+                e->Enabled(t.Inserindo());
+                e->Color(t.Inserindo() ? clWindow : clMenu);
             }
         } else if (EhEdicao(c) || c->InheritsFrom(QStringLiteral("TDBRadioGroup")) || c->InheritsFrom(QStringLiteral("TDBComboBox"))) {
             auto* e = static_cast<TWinControl*>(c);
@@ -148,14 +155,14 @@ void TF_Nota_Entrada_Detalhe_Novo::LiberaWorkflow()
             if (!c->InheritsFrom(QStringLiteral("TDBRadioGroup"))) e->Color(clWindow);
         }
     }
-    if (Inserindo())
-        for (TWinControl* e : {static_cast<TWinControl*>(DBEdtCNPJPessoa), static_cast<TWinControl*>(DBEdit1)}) {
+    if (t.Inserindo())
+        for (TWinControl* e : {static_cast<TWinControl*>(t.DBEdtCNPJPessoa), static_cast<TWinControl*>(t.DBEdit1)}) {
             e->Enabled(true);
             e->Color(clWindow);
         }
     // The divergence commands: the way back closes with the request, clearing stays for an
     // invoice with divergences, or with warnings once it is stored.
-    b_reabrir->Enabled(false);
-    b_baixar->Enabled(situacao == QLatin1String("D") || (situacao == QLatin1String("V") && !Inserindo()));
-    b_EnviarAnalise->Enabled(true);
+    t.b_reabrir->Enabled(false);
+    t.b_baixar->Enabled(situacao == QLatin1String("D") || (situacao == QLatin1String("V") && !t.Inserindo()));
+    t.b_EnviarAnalise->Enabled(true);
 }

@@ -1,6 +1,7 @@
-// The item window's decisions that need no database: the situations that lock an item, the
-// batch and DIFAL tabs, the item keyed by value alone, the single-phase CSTs, and the DIFAL
-// split between the start and the destination state, checked against sums worked by hand.
+// The item window's decisions that need no database: the situations that lock an item, what the
+// show leaves editable, the intermediary, the invoice's discount, the batch and DIFAL tabs, the
+// item keyed by value alone, the single-phase CSTs, and the DIFAL split between the start and the
+// destination state, checked against sums worked by hand.
 #include "purchases/items/RegrasItemEntrada.h"
 #include <gtest/gtest.h>
 
@@ -125,4 +126,38 @@ TEST(RegrasItemEntrada, TheDifalSplitBetweenTheStatesAndThePovertyFund)
         EXPECT_EQ(x.valorDestino, Dec(c.destinoValor)) << c.nome << ": " << x.valorDestino.ToString().toStdString();
         EXPECT_EQ(x.valorPobreza, Dec(c.fundo)) << c.nome << ": " << x.valorPobreza.ToString().toStdString();
     }
+}
+
+TEST(RegrasItemEntrada, TheShowLeavesTheItemEditableByTheInvoicesImportAndSituation)
+{
+    using E = TEdicaoExibicao;
+    struct Caso {
+        bool importada;
+        const char* situacao;
+        E edicao;
+    };
+    const Caso casos[] = {
+        {false, "A", E::Completa},  {false, "", E::Completa},   {false, "V", E::Completa}, {true, "A", E::Importada},
+        {true, "D", E::Importada},  {false, "F", E::Nenhuma},   {true, "F", E::Nenhuma},   {true, "c", E::Nenhuma},
+        {false, "O", E::Nenhuma},   {false, "R", E::Nenhuma},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(EdicaoExibicao(c.importada, QString::fromLatin1(c.situacao)), c.edicao) << c.importada << " \"" << c.situacao << '"';
+}
+
+TEST(RegrasItemEntrada, TheIntermediaryAndTheInvoicesDiscount)
+{
+    struct CasoIntermediador {
+        int tipo;
+        bool nomeado;
+    };
+    const CasoIntermediador intermediadores[] = {{-1, false}, {0, false}, {1, true}, {2, true}, {3, false}};
+    for (const CasoIntermediador& c : intermediadores) EXPECT_EQ(IntermediadorNomeado(c.tipo), c.nomeado) << c.tipo;
+    struct CasoDesconto {
+        bool editavel;
+        double descontos;
+        bool daNota;
+    };
+    const CasoDesconto descontos[] = {{true, 10, true}, {true, 0.01, true}, {true, -5, true}, {true, 0, false}, {false, 10, false}, {false, 0, false}};
+    for (const CasoDesconto& c : descontos) EXPECT_EQ(DescontoDaNota(c.editavel, c.descontos), c.daNota) << c.editavel << ' ' << c.descontos;
 }
