@@ -857,6 +857,12 @@ public:
     // company numbers itself), which its save confirms under the parameter row's lock.
     bool NumeradaPelaEmpresa() const { return !numeroProprio_.IsNullOrEmpty(); }
 
+    // The related documents' checks before a row is posted read these (file-local steps of
+    // that part).
+    // A farmer's NF-e key against the property's tax id and state and the typed document.
+    void VerificaChaveNotaProdutor();
+    bool verificaNotaRelacionada(const Variant& nota_relacionada);
+
 private:
     friend struct ItensMarcadosNotaEntrada;
     friend struct NumeracaoNotaEntrada;
@@ -964,8 +970,6 @@ private:
     // Writes the row and, when a file was chosen in the dialog, its bytes into ARQUIVO.
     void Q_NotaEntradaAnexosAfterPost(TDataSet* DataSet);
     void q_DocumentosRelacionadosAfterInsert(TDataSet* DataSet);
-    // A farmer's NF-e key against the property's tax id and state and the typed document.
-    void VerificaChaveNotaProdutor();
 
     // ---- the related documents', asset history's and attachments' tabs: their controls, the
     // type lock and the apportioning checks (U_Nota_Entrada_Detalhe_Novo_Relacionados.cpp) ----
@@ -975,7 +979,6 @@ private:
     void b_delDocumentosRelacionadosClick(TObject* Sender);
     void dbcomboTipoCloseUp(TObject* Sender);
     void checkRateioManualClick(TObject* Sender);
-    bool verificaNotaRelacionada(const Variant& nota_relacionada);
     double retornaValorPendenteRel();
     void validaValorRateioDocRel();
     void b_ModificaHistClick(TObject* Sender);

@@ -25,15 +25,18 @@ protected:
         TPortService::Instance().SetConfigFile(QString());
         AvulsaEmbutida::TearDown();
     }
+    // Each setting in a file of its own: the settings reader keeps what it read of a file,
+    // and two writes in one second can look alike to it.
     void Portas(const QString& portas, const QString& pasta)
     {
-        const QString ini = dir.filePath(QStringLiteral("impressoras.ini"));
+        const QString ini = dir.filePath(QStringLiteral("impressoras-%1.ini").arg(++arquivosPortas_));
         QFile f(ini);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(("[Portas]\n" + portas + "[Arquivos]\nPasta=" + pasta + "\n").toUtf8());
         f.close();
         TPortService::Instance().SetConfigFile(ini);
     }
+    int arquivosPortas_ = 0;
     QByteArray Porta() const
     {
         QFile f(saida);
