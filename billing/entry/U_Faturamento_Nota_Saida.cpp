@@ -1,6 +1,6 @@
 #include "billing/entry/U_Faturamento_Nota_Saida.h"
 #include "billing/entry/U_Faturamento_Nota_Saida_Item.h"
-#include "billing/common/ContextoFaturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "framework/bases/C_EntryGrid2.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -167,7 +167,7 @@ void TF_Faturamento_Nota_Saida::MostraCondicaoPagamento()
 // edited whole; the item and discount panels stay as the read-only layout left them.
 void TF_Faturamento_Nota_Saida::LiberaEdicaoMarchant()
 {
-    const TQuery& rom = ContextoFaturamentoAtual()->Q_Romaneio;
+    const TQuery& rom = ContextoRomaneioAtual()->Q_Romaneio;
     if (!(NumeroCampo(rom, QStringLiteral("marchant")) > 0 || TextoCampo(rom, QStringLiteral("distribuir")) == QLatin1String("C")))
         return;
     TQuery& distribuido = tela_.Q_Distribuido;
@@ -230,7 +230,7 @@ void TF_Faturamento_Nota_Saida::DBEdit4Exit(TObject*)
         b_categoria->Enabled(true);
         return;
     }
-    const TQuery& rom = ContextoFaturamentoAtual()->Q_Romaneio;
+    const TQuery& rom = ContextoRomaneioAtual()->Q_Romaneio;
     if (RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(nota, QStringLiteral("CODIGO_EMPRESA"))))) {
         Q_ValidaPedido.Close();
         Q_ValidaPedido.ParamByName(QStringLiteral("PEDIDO")).AsFloat(pedido.toDouble());

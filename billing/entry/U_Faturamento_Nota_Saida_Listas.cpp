@@ -1,6 +1,6 @@
 // The lists of the invoice entry window: items, tax lines, discounts, totals and the
 // receivable titles of the invoice being edited.
-#include "billing/common/ContextoFaturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "billing/entry/U_Faturamento_Nota_Saida.h"
 #include "billing/entry/U_Faturamento_Nota_Saida_Item.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
@@ -489,7 +489,7 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaAfterPost(TDataSet*)
 
 void TF_Faturamento_Nota_Saida::Q_Item_SaidaAfterDelete(TDataSet*)
 {
-    const TQuery& rom = ContextoFaturamentoAtual()->Q_Romaneio;
+    const TQuery& rom = ContextoRomaneioAtual()->Q_Romaneio;
     if (!EmpresaFrigorifico()) return;
     if (!(NumeroCampo(rom, QStringLiteral("marchant")) > 0 || TextoCampo(rom, QStringLiteral("distribuir")) == QLatin1String("C"))) return;
     LiberaLotesDoItem();
@@ -801,7 +801,7 @@ void TF_Faturamento_Nota_Saida::b_pedidoClick(TObject*)
         QStringLiteral("SELECT P.NUMERO_PEDIDO \"Número\", P.DATA_EMISSAO \"Data Emissão\", P.CODIGO_CLIENTE \"Cliente\","
                        " C.RAZAO_SOCIAL \"Razão Social\" FROM NORVA_VEN.PEDIDO P, NORVA_FIN.CLIENTE C"
                        " WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND P.SEQUENCIAL_ROMANEIO = :ROMANEIO"),
-        1, 3, {{QStringLiteral("ROMANEIO"), ContextoFaturamentoAtual()->Q_Romaneio.FieldValues(QStringLiteral("sequencial_romaneio"))}});
+        1, 3, {{QStringLiteral("ROMANEIO"), ContextoRomaneioAtual()->Q_Romaneio.FieldValues(QStringLiteral("sequencial_romaneio"))}});
     if (numero.IsNullOrEmpty()) return;
     tela_.Q_Nota_Fiscal.FieldValues(QStringLiteral("NUMERO_PEDIDO"), numero);
     DBEdit4Exit(DBEdit4);

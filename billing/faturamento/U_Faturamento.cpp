@@ -385,7 +385,6 @@ TF_Faturamento::TF_Faturamento(TApplication* app) : TF_Single_Form(app)
     F_Faturamento = this;
     // The context is whole from here: its members are the screen's own.
     PublicaContextoRomaneio(*this, Contexto);
-    LigaContextoFaturamento([]() -> ContextoFaturamento* { return F_Faturamento ? &F_Faturamento->ContextoNotas : nullptr; });
     RDprint = std::make_unique<TRDprint>();
     gbBoleto = std::make_unique<TgbTitulo>();
     CriaTopo();

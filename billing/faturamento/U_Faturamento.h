@@ -26,7 +26,6 @@
 #include "services/integrations/U_Reclassificacao.h"
 #include "edoc/common/IImplementsEdoc.h"
 #include "shipping/ContextoRomaneio.h"
-#include "billing/common/ContextoFaturamento.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <cstdint>
 #include <functional>
@@ -377,8 +376,6 @@ public:
         .MostraNotaFaturada = MostraNotaFaturada,
         .NotaFaturada = NotaFaturada,
     };
-    // What the billed-invoice screens and the invoice entry read of this screen.
-    ContextoFaturamento ContextoNotas{.Q_Romaneio = Q_Romaneio, .Q_Empresa = Q_Empresa, .distribuido = distribuido};
     // The billed-invoice screen, as the context hands it on.
     static void MostraNotaFaturada();
     static ContextoRomaneio::TelaNotaFaturada NotaFaturada();

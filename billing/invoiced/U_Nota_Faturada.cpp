@@ -1,5 +1,5 @@
 #include "billing/invoiced/U_Nota_Faturada.h"
-#include "billing/common/ContextoFaturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "billing/invoiced/U_Nota_Fiscal_Cancela.h"
 #include "billing/invoiced/U_AtualizaObservacaoNota.h"
 #include "billing/invoiced/U_Nota_Faturada_CTRC.h"
@@ -496,7 +496,7 @@ void TF_Nota_Faturada::MontaConsultas()
 
 double TF_Nota_Faturada::Romaneio() const
 {
-    return ContextoFaturamentoAtual() ? NumeroCampo(ContextoFaturamentoAtual()->Q_Romaneio, QStringLiteral("sequencial_romaneio")) : 0;
+    return ContextoRomaneioAtual() ? NumeroCampo(ContextoRomaneioAtual()->Q_Romaneio, QStringLiteral("sequencial_romaneio")) : 0;
 }
 
 void TF_Nota_Faturada::Ativa_Query(double Sequencial_Romaneio)
@@ -560,7 +560,7 @@ void TF_Nota_Faturada::EscolheSQLDuplicata(bool frigorifico)
         sql_impressao_duplicata = Q_Impressao_Duplicata.SQL.Text();
         return;
     }
-    const TQuery& rom = ContextoFaturamentoAtual()->Q_Romaneio;
+    const TQuery& rom = ContextoRomaneioAtual()->Q_Romaneio;
     const bool marchantOuDistribuicao = NumeroCampo(rom, QStringLiteral("marchant")) > 0 ||
                                         TextoCampo(rom, QStringLiteral("distribuir")) == QLatin1String("C");
     if (!marchantOuDistribuicao) {
@@ -601,7 +601,7 @@ void TF_Nota_Faturada::FormShow(TObject* Sender)
 
     Q_Parametros.Close();
     Q_Parametros.ParamByName(QStringLiteral("codigo_empresa"))
-        .AsFloat(ContextoFaturamentoAtual() ? NumeroCampo(ContextoFaturamentoAtual()->Q_Empresa, QStringLiteral("codigo_empresa")) : 0);
+        .AsFloat(ContextoRomaneioAtual() ? NumeroCampo(ContextoRomaneioAtual()->Q_Empresa, QStringLiteral("codigo_empresa")) : 0);
     Q_Parametros.Open();
     const bool selo = NumeroCampo(Q_Parametros, QStringLiteral("utiliza_selo_fiscal")) == 1;
     DBGrid1->Columns[10]->Width(selo ? 70 : 0);
@@ -645,12 +645,12 @@ void TF_Nota_Faturada::FormShow(TObject* Sender)
         DBGrid1->Columns[5]->Width(0);
         SpeedButton1->Visible(false);
     } else {
-        if (ContextoFaturamentoAtual() && ContextoFaturamentoAtual()->distribuido) b_Adiciona->Enabled(false);
+        if (ContextoRomaneioAtual() && ContextoRomaneioAtual()->distribuido) b_Adiciona->Enabled(false);
         DBGrid1->Columns[4]->Width(0);
         DBGrid1->Columns[5]->Width(selo ? 192 : 225);
         SpeedButton1->Visible(controla_formulario == 1 && !(utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1));
     }
-    EscolheSQLDuplicata(frig && ContextoFaturamentoAtual());
+    EscolheSQLDuplicata(frig && ContextoRomaneioAtual());
     CalculaPeso();
 
     const Variant cancelar = BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("CANCELAR_PEDIDO"),
@@ -684,7 +684,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll()
     e.utilizaSeloFiscal = static_cast<int>(NumeroCampo(Q_Parametros, QStringLiteral("UTILIZA_SELO_FISCAL")));
     e.controlaFormulario = controla_formulario;
     e.permiteCancelar = Permite_Cancelar;
-    e.distribuido = ContextoFaturamentoAtual() && ContextoFaturamentoAtual()->distribuido;
+    e.distribuido = ContextoRomaneioAtual() && ContextoRomaneioAtual()->distribuido;
     e.freteVisivel = b_Exportacao_Frete->Visible();
     if (e.freteVisivel) {
         AjustaBotaoFrete();
@@ -697,8 +697,8 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll()
         Q_VerificaBExcluir.Open();
         e.pedidoComCanceladas = !Q_VerificaBExcluir.IsEmpty();
     }
-    if (ContextoFaturamentoAtual()) {
-        const TQuery& rom = ContextoFaturamentoAtual()->Q_Romaneio;
+    if (ContextoRomaneioAtual()) {
+        const TQuery& rom = ContextoRomaneioAtual()->Q_Romaneio;
         e.marchantOuDistribuicao = NumeroCampo(rom, QStringLiteral("marchant")) > 0 ||
                                    TextoCampo(rom, QStringLiteral("distribuir")) == QLatin1String("C");
     }
@@ -737,7 +737,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterInsert()
         Q_Nota_Fiscal.Cancel();
         Abort();
     }
-    const TQuery& rom = ContextoFaturamentoAtual()->Q_Romaneio;
+    const TQuery& rom = ContextoRomaneioAtual()->Q_Romaneio;
     auto campo = [this](const char* nome, const Variant& v) { Q_Nota_Fiscal.FieldValues(QString::fromUtf8(nome), v); };
     const double hoje = std::floor(Now().value);
     campo("SEQUENCIAL_NOTA_SAIDA", ProximoSequencial(QStringLiteral("norva_mat.sq_nota_saida")));
@@ -771,7 +771,7 @@ void TF_Nota_Faturada::NumeraNotaFrigorifico()
         const Variant v = q.FieldValues(QStringLiteral("Nota_Saida"));
         Q_Nota_Fiscal.FieldValues(QStringLiteral("NOTA_SAIDA"), v.IsNull() ? Variant(1.0) : v);
     }
-    const TQuery& rom = ContextoFaturamentoAtual()->Q_Romaneio;
+    const TQuery& rom = ContextoRomaneioAtual()->Q_Romaneio;
     Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
                               BuscaValor(QStringLiteral("norva_ven.parametros"), QStringLiteral("sequencial_transportadora"),
                                          QStringLiteral("codigo_empresa"), {}, NumeroCampo(rom, QStringLiteral("codigo_empresa"))));
@@ -887,8 +887,8 @@ void TF_Nota_Faturada::b_modificaClick(TObject*)
 // After a change or a delete: a packer's distributed load list takes no new invoice.
 void TF_Nota_Faturada::AposEdicaoDaNota()
 {
-    if (RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(ContextoFaturamentoAtual()->Q_Romaneio, QStringLiteral("codigo_empresa")))) &&
-        ContextoFaturamentoAtual()->distribuido)
+    if (RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(ContextoRomaneioAtual()->Q_Romaneio, QStringLiteral("codigo_empresa")))) &&
+        ContextoRomaneioAtual()->distribuido)
         b_Adiciona->Enabled(false);
     CalculaPeso();
 }
@@ -1029,7 +1029,7 @@ void TF_Nota_Faturada::b_excluirClick(TObject*)
 
 void TF_Nota_Faturada::Q_Nota_FiscalBeforeDelete()
 {
-    const TQuery& rom = ContextoFaturamentoAtual()->Q_Romaneio;
+    const TQuery& rom = ContextoRomaneioAtual()->Q_Romaneio;
     if (!RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(rom, QStringLiteral("codigo_empresa"))))) return;
     const double nota = NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
     Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_ROMANEIO\n"
@@ -1043,7 +1043,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforeDelete()
 
 void TF_Nota_Faturada::Q_Nota_FiscalAfterDelete()
 {
-    const TQuery& rom = ContextoFaturamentoAtual()->Q_Romaneio;
+    const TQuery& rom = ContextoRomaneioAtual()->Q_Romaneio;
     if (!RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(rom, QStringLiteral("codigo_empresa"))))) return;
     if (!(NumeroCampo(rom, QStringLiteral("marchant")) > 0 || TextoCampo(rom, QStringLiteral("distribuir")) == QLatin1String("C")))
         return;

@@ -1,5 +1,5 @@
 #include "billing/invoiced/U_Nota_Faturada_CTRC.h"
-#include "billing/common/ContextoFaturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "shipping/freight/U_Fretes_CTRC.h"
 #include "shipping/freight/U_GerarFrete.h"
 #include "platform/ui/FormReader.h"
@@ -38,7 +38,7 @@ void TF_Nota_Faturada_CTRC::SpeedButton2Click(TObject* Sender)
 
 void TF_Nota_Faturada_CTRC::EditaFretes()
 {
-    const double romaneio = NumeroCampo(ContextoFaturamentoAtual()->Q_Romaneio, QStringLiteral("sequencial_romaneio"));
+    const double romaneio = NumeroCampo(ContextoRomaneioAtual()->Q_Romaneio, QStringLiteral("sequencial_romaneio"));
     Q_FreteCTRC.Close();
     Q_FreteCTRC.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(romaneio);
     Q_FreteCTRC.Open();

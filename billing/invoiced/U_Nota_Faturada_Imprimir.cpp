@@ -2,7 +2,7 @@
 // the configured outgoing-invoice edition, with the form number and the value check),
 // the duplicatas (the configured duplicata edition) and the boleto window.
 #include "billing/invoiced/U_Nota_Faturada_Imprimir.h"
-#include "billing/common/ContextoFaturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "billing/common/U_Faturamento_Mensagem.h"
 #include "billing/invoiced/U_Nota_Faturada.h"
 #include "billing/invoiced/U_Nota_Faturada_NFe.h"
@@ -219,7 +219,7 @@ bool ConfereValoresPedido(TF_Nota_Faturada& tela)
 // The company chosen on the billing screen (the numbering is that company's).
 double EmpresaImpressaoNota()
 {
-    return ContextoFaturamentoAtual() ? NumeroCampo(ContextoFaturamentoAtual()->Q_Empresa, QStringLiteral("codigo_empresa")) : 0;
+    return ContextoRomaneioAtual() ? NumeroCampo(ContextoRomaneioAtual()->Q_Empresa, QStringLiteral("codigo_empresa")) : 0;
 }
 
 // The number the next form is expected to carry.
@@ -400,8 +400,8 @@ void TF_Nota_Faturada::b_imprime_boletoClick(TObject*)
     std::unique_ptr<TF_Nota_Faturada_Detalhe_Impressao> janela(new TF_Nota_Faturada_Detalhe_Impressao(Application));
     janela->Empresa = NumeroCampo(Q_Nota_Fiscal, QStringLiteral("CODIGO_EMPRESA"));
     janela->Q_Nota.Close();
-    if (ContextoFaturamentoAtual() && (NumeroCampo(ContextoFaturamentoAtual()->Q_Romaneio, QStringLiteral("MARCHANT")) > 0 ||
-                          TextoCampo(ContextoFaturamentoAtual()->Q_Romaneio, QStringLiteral("DISTRIBUIR")) == QLatin1String("C")))
+    if (ContextoRomaneioAtual() && (NumeroCampo(ContextoRomaneioAtual()->Q_Romaneio, QStringLiteral("MARCHANT")) > 0 ||
+                          TextoCampo(ContextoRomaneioAtual()->Q_Romaneio, QStringLiteral("DISTRIBUIR")) == QLatin1String("C")))
         janela->Q_Nota.SQL.Text(janela->Q_NotaMarchant.SQL.Text());
     janela->Q_Nota.ParamByName(QStringLiteral("romaneio")).AsFloat(Romaneio());
     janela->Q_Nota.Open();

@@ -1,5 +1,5 @@
 #include "billing/invoiced/U_Nota_Fiscal_Cancela.h"
-#include "billing/common/ContextoFaturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "billing/invoiced/U_Nota_Faturada.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -58,7 +58,7 @@ void TF_Nota_Fiscal_Cancela::Cancela()
     const double pedido = NumeroCampo(nota, QStringLiteral("SEQUENCIAL_PEDIDO"));
     const QString ramo = RamoAtividadeEmpresa(NumeroCampo(nota, QStringLiteral("codigo_empresa")));
     const QString metodo = LeConfiguracao(QStringLiteral("calculo_faturamento")).ToString();
-    const TQuery& rom = ContextoFaturamentoAtual()->Q_Romaneio;
+    const TQuery& rom = ContextoRomaneioAtual()->Q_Romaneio;
     const bool marchantOuDistribuicao = NumeroCampo(rom, QStringLiteral("marchant")) > 0 ||
                                         TextoCampo(rom, QStringLiteral("distribuir")) == QLatin1String("C");
     const bool pelaBase = RamoFrigorifico(ramo) || metodo == QLatin1String("METODO_B") || ramo == QLatin1String("AGRI");
